@@ -1,0 +1,66 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/date_time.h"
+#include "engine/core/settings.h"
+#include "engine/tween/ease.h"
+
+namespace muster {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct Step {
+    Ease ease = Ease::Linear;
+    int count = 7;
+    Vec3 place;
+    Color color;
+};
+BOOST_DESCRIBE_STRUCT(Step, (), (ease, count, place, color))
+
+std::vector<Step> ReadSteps(std::string_view text) {
+    return DataNode::Parse(text, "steps.json")["steps"].As<std::vector<Step>>();
+}
+
+TEST(Data, ReadsDescribedRecordsAndKeepsDefaults) {
+    const Step step = ReadSteps(R"({"steps": [{"ease": "OutBack", "place": [1, 2, 3], "color": "#FF000000"}]})").at(0);
+    EXPECT_EQ(step.ease, Ease::OutBack);
+    EXPECT_EQ(step.count, 7);
+    EXPECT_EQ(step.place, Vec3(1, 2, 3));
+    EXPECT_EQ(step.color, (Color{1, 0, 0, 0}));
+}
+
+TEST(Data, EveryComplaintNamesTheFileAndTheField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"steps": [{}, {"count": 1.5}]})", "steps.json: steps[1].count: must be a whole number"},
+        {R"({"steps": [{"count": 4294967296}]})", "steps[0].count: does not fit 32 bits"},
+        {R"({"steps": [{"cuont": 1}]})", "steps[0].cuont: is not a known field"},
+        {R"({"steps": [{"ease": "Wobble"}]})", "steps[0].ease: \"Wobble\" is none of Linear, InQuad"},
+        {R"({"steps": [{"place": [1, 2]}]})", "steps[0].place: must have 3 items"},
+        {R"({})", "steps.json: lacks the field \"steps\""},
+        {R"({"steps": )", "steps.json: is not JSON"},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_THAT([&] { ReadSteps(entry.first); }, ThrowsMessage<DataError>(HasSubstr(entry.second)));
+    }
+}
+
+TEST(Settings, OverridesTakeTheTypeOfTheirKey) {
+    const DataNode file = DataNode::Parse(R"({"host": "a", "port": 1, "on": false})", "settings.json");
+    const Settings settings(file, {"host=12=3", "on=true"});
+    EXPECT_EQ(Settings::Get<std::string>("host"), "12=3");
+    EXPECT_EQ(Settings::Get<int>("port"), 1);
+    EXPECT_TRUE(Settings::Get<bool>("on"));
+    for (const char* bad : {"port=many", "on=1", "unknown=1", "port"}) EXPECT_THROW(Settings(file, {bad}), DataError);
+}
+
+TEST(Dates, HaveOneForm) {
+    EXPECT_EQ(FormatDate(kMinDate), "0001-01-01T00:00:00Z");
+    EXPECT_EQ(ParseDate("2030-01-01T12:00:00Z"), DateTime(std::chrono::seconds(1893499200)));
+    for (const char* bad : {"", "2030-02-30T12:00:00Z", "2030-01-01 12:00:00Z", "2030-01-01T24:00:00Z"}) {
+        EXPECT_FALSE(ParseDate(bad)) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace muster
