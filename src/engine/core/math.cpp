@@ -1,7 +1,6 @@
 #include "engine/core/math.h"
 
 #include <algorithm>
-#include <glm/gtc/quaternion.hpp>
 #include <limits>
 
 namespace muster {

@@ -3,12 +3,11 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/ext/matrix_float4x4.hpp>
-#include <glm/ext/quaternion_float.hpp>
-#include <glm/ext/quaternion_geometric.hpp>
 #include <glm/ext/vector_float2.hpp>
 #include <glm/ext/vector_float3.hpp>
 #include <glm/ext/vector_float4.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <numbers>
 #include <optional>
 
