@@ -1,5 +1,6 @@
 """Expands the shorthand of one picture into plain SVG."""
 
+import math
 from copy import deepcopy
 from xml.etree.ElementTree import Element, tostring
 
@@ -21,7 +22,7 @@ def group(children, attributes=None):
 def silhouette(element, colour, width):
     """A copy in one colour, swollen by `width`. Anything see-through is left out."""
     copy = deepcopy(element)
-    for part in copy.iter():
+    for part in set(copy.iter()):  # Repeats share their elements.
         part[:] = [child for child in part if not {"opacity", "filter", "clip-path"} & child.attrib.keys()]
         if part.get("fill") not in (None, "none"):
             part.set("fill", colour)
@@ -80,7 +81,7 @@ class Drawing:
 
     def draw_draw(self, _, given, values):
         shape = self.library.find(self.library.shapes, "shape", given.pop("shape"))
-        defaults = {key: substitute(text, values) for key, text in shape.attrib.items() if key != "name"}
+        defaults = {key: substitute(text, values | given) for key, text in shape.attrib.items() if key != "name"}
         return self.children(shape, values | defaults | given)
 
     def draw_outline(self, element, given, values):
@@ -114,12 +115,13 @@ class Drawing:
         return [path]
 
     def draw_scatter(self, element, given, values):
-        picture = self.picture
-        obstacles = list(self.landmarks)
-        if picture.road and "verge" in given:
-            obstacles += [(point, float(given["verge"])) for point in picture.road.samples]
-        area = numbers(given["area"])
-        top, bottom = picture.top - SCENERY_REACH, picture.top + picture.size[1] + SCENERY_REACH
+        picture, area = self.picture, numbers(given["area"])
+        obstacles, top, bottom = [], -math.inf, math.inf
+        if "verge" in given:
+            # Things stand up from their place, so they need more room below an obstacle than above it.
+            obstacles = self.landmarks + [(point, float(given["verge"])) for point in picture.road.samples]
+            obstacles = [(centre + radius * 0.25j, radius) for centre, radius in obstacles]
+            top, bottom = picture.top - SCENERY_REACH, picture.top + picture.size[1] + SCENERY_REACH
         if area[1] > bottom or area[1] + area[3] < top:
             return []
         kinds = self.children(element, values)
