@@ -124,10 +124,14 @@ class RenderTarget {
 public:
     RenderTarget(int width, int height, TextureFormat format = TextureFormat::Rgba);
     static RenderTarget Window(int width, int height);
+    /// Has depth and four samples a pixel, and no texture: copy it to another target to see it.
+    static RenderTarget Multisample(int width, int height);
 
     /// Directs drawing here and sets the viewport to all of it.
     void Bind() const;
     void Clear(Color color) const;
+    /// Copies the picture to a target of the same size, and binds that.
+    void CopyTo(const RenderTarget& target) const;
     ImageData ReadPixels() const;
 
     int Width() const { return width; }
@@ -144,8 +148,13 @@ private:
     int width;
     int height;
     std::optional<Texture> texture;
+    std::vector<GlName> buffers;
 };
 
+/// Sets the state for solids: depth tested and written, back faces culled.
+void UseSolidState();
+/// Sets the state for what is blended over solids and hidden behind them.
+void UseSeeThroughState();
 /// Sets the state for flat pictures: premultiplied blending, no depth test, no culling.
 void UseOverlayState();
 /// Waits until all drawing is done, for timing it.

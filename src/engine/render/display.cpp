@@ -1,0 +1,71 @@
+#include "engine/render/display.h"
+
+#include <stdexcept>
+
+#include <SDL.h>
+
+namespace muster {
+
+Display::Display() {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    Open("", 16, 16, SDL_WINDOW_HIDDEN);
+}
+
+Display::Display(const std::string& title, int width, int height) {
+    Open(title, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_SetWindowMinimumSize(window, 320, 180);
+    SDL_GL_SetSwapInterval(1);
+}
+
+Display::~Display() {
+    Close();
+}
+
+void Display::Open(const std::string& title, int width, int height, unsigned flags) {
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("cannot reach a display: ") + SDL_GetError());
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    // Multisampled pictures resolve only into a window of their own format.
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_ALPHA_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+    window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                              flags | SDL_WINDOW_OPENGL);
+    if (window) context = SDL_GL_CreateContext(window);
+    if (context) return;
+    const std::string reason = SDL_GetError();
+    Close();
+    throw std::runtime_error("cannot start OpenGL ES 3: " + reason);
+}
+
+void Display::Close() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+RenderTarget Display::Target() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    return RenderTarget::Window(width, height);
+}
+
+float Display::PixelDensity() const {
+    int points = 0;
+    SDL_GetWindowSize(window, &points, nullptr);
+    return static_cast<float>(Target().Width()) / static_cast<float>(points);
+}
+
+void Display::Present() {
+    SDL_GL_SwapWindow(window);
+}
+
+}  // namespace muster
