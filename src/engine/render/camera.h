@@ -10,7 +10,7 @@ namespace muster {
 
 /// Looks along its object's +z. Screen points are pixels and viewport points run from 0 to 1, both from the bottom
 /// left; their third coordinate is the distance in front of the camera.
-class Camera : public Component, public Listed<Camera> {
+class Camera : public Listed<Camera> {
 public:
     bool orthographic = false;
     float orthographicSize = 5;  ///< Half the height of an orthographic view, in world units.

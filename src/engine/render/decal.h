@@ -13,7 +13,7 @@ enum class DecalShape {
 
 /// A see-through rectangle that lies on the ground under its object, in the object's x and z. Decals are drawn in the
 /// order of their shapes, and need no lifting off y = 0.
-class Decal : public Component, public Listed<Decal> {
+class Decal : public Listed<Decal> {
 public:
     Decal(DecalShape shape, Vec2 size, Color color) : shape(shape), size(size), color(color) {}
 

@@ -15,7 +15,7 @@ Frustum::Frustum(const Mat4& viewProjection) {
 
 bool Frustum::Intersects(const Bounds& box) const {
     return std::ranges::all_of(planes, [&](Vec4 plane) {
-        return glm::dot(plane, Vec4(box.center, 1)) >= -glm::dot(glm::abs(Vec3(plane)), box.size / 2.0f);
+        return glm::dot(plane, Vec4(box.Center(), 1)) >= -glm::dot(glm::abs(Vec3(plane)), box.Size() / 2.0f);
     });
 }
 

@@ -238,8 +238,12 @@ RenderTarget RenderTarget::Multisample(int width, int height) {
 }
 
 void RenderTarget::Bind() const {
+    BindInset(0);
+}
+
+void RenderTarget::BindInset(int margin) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(0, 0, width, height);
+    glViewport(margin, margin, width - 2 * margin, height - 2 * margin);
 }
 
 void RenderTarget::Clear(Color color) const {

@@ -129,6 +129,8 @@ public:
 
     /// Directs drawing here and sets the viewport to all of it.
     void Bind() const;
+    /// The same, with a viewport that leaves a margin on every side.
+    void BindInset(int margin) const;
     void Clear(Color color) const;
     /// Copies the picture to a target of the same size, and binds that.
     void CopyTo(const RenderTarget& target) const;

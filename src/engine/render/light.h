@@ -12,7 +12,7 @@ enum class LightShadows { None, Hard, Soft };
 BOOST_DESCRIBE_ENUM(LightShadows, None, Hard, Soft)
 
 /// The sun, shining along its object's +z. The first enabled one lights the world; without one a default sun does.
-class Light : public Component, public Listed<Light> {
+class Light : public Listed<Light> {
 public:
     float intensity = 1;
     LightShadows shadows = LightShadows::Soft;
@@ -20,19 +20,20 @@ public:
 
 /// The colours of a place's light and air.
 struct Climate {
-    Color sunlight{1, 0.95f, 0.82f, 1};
-    Color skyLight{0.66f, 0.73f, 0.86f, 1};    ///< Falls on what faces up.
+    Color sunlight{1, 0.94f, 0.78f, 1};
+    Color skyLight{0.68f, 0.73f, 0.84f, 1};    ///< Falls on what faces up.
     Color groundLight{0.58f, 0.55f, 0.5f, 1};  ///< Falls on what faces down.
     Color zenith{0.35f, 0.62f, 0.93f, 1};
     Color fog{0.78f, 0.89f, 0.97f, 1};  ///< Also the sky at the horizon.
     float fogStart = 1000;              ///< Distances on the ground from the world's origin.
     float fogEnd = 2000;
     float vignette = 0;  ///< How much darker the corners of the picture are.
+    Vec2 shadowRange{8, 8};  ///< How far from the origin, in x and z, shadows fall.
 };
-BOOST_DESCRIBE_STRUCT(Climate, (), (sunlight, skyLight, groundLight, zenith, fog, fogStart, fogEnd, vignette))
+BOOST_DESCRIBE_STRUCT(Climate, (), (sunlight, skyLight, groundLight, zenith, fog, fogStart, fogEnd, vignette, shadowRange))
 
 /// Gives the world its climate while it is enabled.
-class Atmosphere : public Component, public Listed<Atmosphere> {
+class Atmosphere : public Listed<Atmosphere> {
 public:
     explicit Atmosphere(const Climate& climate) : climate(climate) {}
 

@@ -39,6 +39,8 @@ struct Model {
     Vec3 max{0};
 
     std::optional<int> FindJoint(std::string_view name) const;
+    /// Sets `min` and `max` from the full mesh.
+    void FitBounds();
     Vec3 Center() const { return (min + max) / 2.0f; }
     float Radius() const { return glm::distance(min, max) / 2; }
 

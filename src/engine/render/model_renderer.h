@@ -23,7 +23,7 @@ protected:
 };
 
 /// Shows a model at its object. The model is not loaded until it is drawn or asked about.
-class ModelRenderer : public Component, public Listed<ModelRenderer> {
+class ModelRenderer : public Listed<ModelRenderer> {
 public:
     /// `modelName` is a path below data/models without its ending, such as "troops/Knight".
     explicit ModelRenderer(std::string modelName) : modelName(std::move(modelName)) {}

@@ -13,11 +13,11 @@ namespace muster {
 
 /// Plays an effect at its object. It only notes when and where particles were let out; where they are now is worked
 /// out when they are drawn, so effects cost next to nothing in a headless game.
-class ParticleSystem : public Component, public Listed<ParticleSystem> {
+class ParticleSystem : public Listed<ParticleSystem> {
 public:
     /// Particles that one emitter let out together.
     struct Emission {
-        float time;
+        double time;
         int emitter;
         int count;
         std::uint32_t seed;
@@ -26,7 +26,7 @@ public:
     };
 
     struct TrailPoint {
-        float time;
+        double time;
         Vec3 position;
     };
 
@@ -47,6 +47,9 @@ public:
     float EmissionRate() const { return rate; }
     void SetEmissionRate(float perSecond) { rate = perSecond; }
 
+    void OnEnable() override;
+    void OnDisable() override;
+
     const ParticleEffect& Effect() const { return effect; }
     std::span<const Emission> Emissions() const { return emissions; }
     std::span<const TrailPoint> Path() const { return path; }
@@ -54,11 +57,10 @@ public:
 private:
     friend class ParticleClock;
 
-    void OnEnable() override;
-    void OnDisable() override;
     /// Lets out what is due since the last frame.
     void Advance();
-    void Emit(int emitter, int count, float time, Vec3 position);
+    void EmitSteadily(int emitter, double until, Vec3 position);
+    void Emit(int emitter, int count, double time, Vec3 position);
     void DropExpired();
 
     const ParticleEffect& effect;
@@ -66,11 +68,11 @@ private:
     bool emitting = false;
     bool ticking = false;
     float rate = 0;
-    float startTime = 0;
-    float endTime = 0;  ///< When the last particle so far will be gone.
-    float lastTime = 0;
+    double startTime = 0;
+    double endTime = 0;  ///< When the last particle so far will be gone.
+    double lastTime = 0;
     Vec3 lastPosition{0};
-    std::uint32_t nextSeed = 0;
+    std::vector<float> owed;  ///< For each emitter, the part of a particle that is due and not yet let out.
     std::vector<Emission> emissions;
     std::vector<TrailPoint> path;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <numbers>
 #include <numeric>
 
 #include "engine/render/mesh_builder.h"
@@ -37,7 +36,7 @@ Solid Loft(const std::vector<Ring>& rings) {
 Ring Circle(Vec3 center, Quat axes, float radius, int sides) {
     Ring ring;
     for (int i = 0; i < sides; ++i) {
-        const float angle = 2 * std::numbers::pi_v<float> * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
+        const float angle = 2 * kPi * (static_cast<float>(i) + 0.5f) / static_cast<float>(sides);
         ring.push_back(center + axes * Vec3(std::sin(angle), 0, std::cos(angle)) * radius);
     }
     return ring;
@@ -91,11 +90,6 @@ Ring Section(const std::vector<Vec2>& outline, float inset, float z) {
     return ring;
 }
 
-/// The shortest turn from one unit vector to another.
-Quat TurnBetween(Vec3 from, Vec3 to) {
-    return {from, to};
-}
-
 }  // namespace
 
 Solid BoxSolid(Vec3 size, float round, float bevel) {
@@ -110,18 +104,18 @@ Solid BoxSolid(Vec3 size, float round, float bevel) {
 
 Solid LatheSolid(std::span<const Vec2> profile, int sides) {
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) rings.push_back(Circle({0, point.y, 0}, {1, 0, 0, 0}, point.x, sides));
+    for (const Vec2 point : profile) rings.push_back(Circle({0, point.y, 0}, kNoRotation, point.x, sides));
     return Loft(rings);
 }
 
 Solid TubeSolid(std::span<const Vec4> path, int sides) {
     std::vector<Ring> rings;
-    Quat axes(1, 0, 0, 0);
+    Quat axes = kNoRotation;
     for (std::size_t i = 0; i < path.size(); ++i) {
         const Vec3 point(path[i]);
         const Vec3 arriving = i > 0 ? Normalized(point - Vec3(path[i - 1])) : Vec3(0);
         const Vec3 leaving = i + 1 < path.size() ? Normalized(Vec3(path[i + 1]) - point) : Vec3(0);
-        axes = TurnBetween(axes * Vec3(0, 1, 0), Normalized(arriving + leaving)) * axes;
+        axes = Quat(axes * kUp, Normalized(arriving + leaving)) * axes;
         rings.push_back(Circle(point, axes, path[i].w, sides));
     }
     return Loft(rings);
@@ -142,17 +136,17 @@ Solid OutlineSolid(std::vector<Vec2> outline, float depth, float bevel) {
     return solid;
 }
 
-Extent ExtentOf(const Solid& solid) {
+Bounds BoundsOf(const Solid& solid) {
     constexpr float kFar = std::numeric_limits<float>::max();
-    Extent extent{Vec3(kFar), Vec3(-kFar)};
+    Bounds bounds{Vec3(kFar), Vec3(-kFar)};
     for (const Face& face : solid) {
-        for (const Vec3 corner : face) extent = {glm::min(extent.min, corner), glm::max(extent.max, corner)};
+        for (const Vec3 corner : face) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
     }
-    return extent;
+    return bounds;
 }
 
 void Taper(Solid& solid, Vec2 taper, Vec2 shear) {
-    const auto [min, max] = ExtentOf(solid);
+    const auto [min, max] = BoundsOf(solid);
     if (max.y <= min.y) return;
     for (Face& face : solid) {
         for (Vec3& corner : face) {

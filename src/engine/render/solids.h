@@ -22,11 +22,7 @@ Solid TubeSolid(std::span<const Vec4> path, int sides);
 Solid OutlineSolid(std::vector<Vec2> outline, float depth, float bevel);
 
 /// The box around a solid's corners.
-struct Extent {
-    Vec3 min;
-    Vec3 max;
-};
-Extent ExtentOf(const Solid& solid);
+Bounds BoundsOf(const Solid& solid);
 
 /// Scales the top in x and z by `taper` and moves it by `shear`, and what lies below in proportion.
 void Taper(Solid& solid, Vec2 taper, Vec2 shear);
