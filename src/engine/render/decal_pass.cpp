@@ -109,7 +109,7 @@ void DecalPass::Append(const Decal& decal, const View& view) {
     if (!view.Shows(object) || !view.frustum.Intersects(center, glm::length(reach))) return;
 
     const Quat heading = LookRotation(object.Forward() * Vec3(1, 0, 1));
-    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
         const Vec2 point = corner * reach;
         vertices[static_cast<int>(decal.shape)].push_back(
             {center + heading * Vec3(point.x, 0, point.y), Vec4(point, half), Premultiplied(decal.color)});

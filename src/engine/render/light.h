@@ -27,10 +27,11 @@ struct Climate {
     Color fog{0.78f, 0.89f, 0.97f, 1};  ///< Also the sky at the horizon.
     float fogStart = 1000;              ///< Distances on the ground from the world's origin.
     float fogEnd = 2000;
-    float vignette = 0;  ///< How much darker the corners of the picture are.
+    float vignette = 0;      ///< How much darker the corners of the picture are.
     Vec2 shadowRange{8, 8};  ///< How far from the origin, in x and z, shadows fall.
 };
-BOOST_DESCRIBE_STRUCT(Climate, (), (sunlight, skyLight, groundLight, zenith, fog, fogStart, fogEnd, vignette, shadowRange))
+BOOST_DESCRIBE_STRUCT(Climate, (),
+                      (sunlight, skyLight, groundLight, zenith, fog, fogStart, fogEnd, vignette, shadowRange))
 
 /// Gives the world its climate while it is enabled.
 class Atmosphere : public Listed<Atmosphere> {

@@ -35,7 +35,7 @@ void MeshBuilder::AddFace(std::span<const Vec3> corners, const Surface& surface)
 
     std::vector<std::uint32_t> face;
     face.reserve(corners.size());
-    for (const Vec3 corner : corners) {
+    for (const Vec3& corner : corners) {
         look.position = corner;
         const std::uint32_t vertex = VertexAt(look);
         if (std::ranges::find(face, vertex) == face.end()) face.push_back(vertex);
@@ -43,7 +43,8 @@ void MeshBuilder::AddFace(std::span<const Vec3> corners, const Surface& surface)
     if (face.size() < 3) return;
 
     ClaimApex(face, look);
-    for (std::size_t i = 2; i < face.size(); ++i) mesh.indices.insert(mesh.indices.end(), {face[i - 1], face[i], face[0]});
+    for (std::size_t i = 2; i < face.size(); ++i)
+        mesh.indices.insert(mesh.indices.end(), {face[i - 1], face[i], face[0]});
 }
 
 std::uint32_t MeshBuilder::VertexAt(const MeshVertex& vertex) {

@@ -54,7 +54,8 @@ void ModelBatches::Draw(std::span<ModelInstance> instances, const Shader& shader
     int firstTexel = 0;
     for (auto first = instances.begin(); first != instances.end();) {
         const Mesh* mesh = SourceMesh(*first);
-        const auto last = std::find_if(first, instances.end(), [&](const auto& next) { return SourceMesh(next) != mesh; });
+        const auto last =
+            std::find_if(first, instances.end(), [&](const auto& next) { return SourceMesh(next) != mesh; });
         const int count = static_cast<int>(last - first);
         const int stride = kColorTexels + 3 * static_cast<int>(first->renderer->GetModel().joints.size());
         shader.Set("firstTexel", firstTexel);

@@ -46,11 +46,11 @@ struct Piece {
 };
 
 void CheckKeys(const DataNode& node) {
-    node.AllowOnly({"parts", "at",       "turn",    "scale",   "joint", "on",    "mirror", "repeat",   "copies",
-                    "include", "without", "name",   "note",    "box",   "cylinder", "cone", "sphere",  "dome",
-                    "lathe", "tube",     "outline", "bevel",   "round", "taper", "shear",  "sides",    "rings",
-                    "depth", "symmetric", "rough",  "open",    "color", "palette", "fade", "vary",     "glow",
-                    "detail"});
+    node.AllowOnly({"parts",   "at",      "turn",    "scale", "joint",     "on",    "mirror",   "repeat",
+                    "copies",  "include", "without", "name",  "note",      "box",   "cylinder", "cone",
+                    "sphere",  "dome",    "lathe",   "tube",  "outline",   "bevel", "round",    "taper",
+                    "shear",   "sides",   "rings",   "depth", "symmetric", "rough", "open",     "color",
+                    "palette", "fade",    "vary",    "glow",  "detail"});
 }
 
 std::string OtherSide(std::string name) {
@@ -81,7 +81,8 @@ std::vector<Mat4> Copies(const DataNode& node) {
     for (const DataNode& copy : node["copies"].Items()) {
         const auto numbers = copy.As<std::vector<float>>();
         copy.Require(numbers.size() >= 3 && numbers.size() <= 5, "must be x, y, z and perhaps a yaw and a scale");
-        places.push_back(Compose({numbers[0], numbers[1], numbers[2]}, AngleAxis(numbers.size() > 3 ? numbers[3] : 0, kUp),
+        places.push_back(Compose({numbers[0], numbers[1], numbers[2]},
+                                 AngleAxis(numbers.size() > 3 ? numbers[3] : 0, kUp),
                                  Vec3(numbers.size() > 4 ? numbers[4] : 1)));
     }
     return places;
@@ -112,7 +113,8 @@ void Inherit(const DataNode& node, Context& context) {
         context.fade.reset();
     }
     if (const auto fade = node.Find("fade")) context.fade = fade;
-    for (std::string& name : node.Get("without", std::vector<std::string>())) context.omitted.push_back(std::move(name));
+    for (std::string& name : node.Get("without", std::vector<std::string>()))
+        context.omitted.push_back(std::move(name));
     context.vary = node.Get("vary", context.vary);
     context.glow = node.Get("glow", context.glow);
     context.detail = node.Get("detail", context.detail);
@@ -135,8 +137,9 @@ private:
         CheckKeys(node);
         if (IsOmitted(node, "name", context)) return;
         Inherit(node, context);
-        const Mat4 local = Compose(node.Get("at", Vec3(0)), Euler(node.Get("turn", Vec3(0))), node.Get("scale", Vec3(1)));
-        for (const Vec3 signs : Reflections(node)) {
+        const Mat4 local =
+            Compose(node.Get("at", Vec3(0)), Euler(node.Get("turn", Vec3(0))), node.Get("scale", Vec3(1)));
+        for (const Vec3& signs : Reflections(node)) {
             Context reflected = context;
             reflected.swapsSides ^= signs.x < 0;
             if (IsOmitted(node, "joint", reflected) || IsOmitted(node, "on", reflected)) continue;
@@ -186,7 +189,8 @@ private:
         const int index = IndexOf(name);
         if (index < std::ssize(joints)) return index;
         source.Require(joints.size() < kMostJoints, "is one joint too many");
-        joints.push_back({name, context.joint, Vec3(context.matrix[3]), std::cbrt(std::abs(glm::determinant(context.matrix)))});
+        joints.push_back(
+            {name, context.joint, Vec3(context.matrix[3]), std::cbrt(std::abs(glm::determinant(context.matrix)))});
         frames.push_back(context.matrix);
         return index;
     }
@@ -224,7 +228,8 @@ void AddFaces(const Piece& piece, Solid solid, MeshBuilder& builder) {
         for (Vec3& corner : face) corner = piece.matrix * Vec4(corner, 1);
         if (isReflected) std::ranges::reverse(face);
         Surface surface = piece.surface;
-        surface.color = Lerp(surface.color, piece.topColor, height) * (1 + piece.vary * Dice(face[0] + face[2]).Signed());
+        surface.color =
+            Lerp(surface.color, piece.topColor, height) * (1 + piece.vary * Dice(face[0] + face[2]).Signed());
         builder.AddFace(face, surface);
     }
 }
@@ -248,7 +253,8 @@ Mesh LowDetailMesh(const std::vector<Piece>& pieces, float modelSize) {
     for (const Piece& piece : pieces) {
         if (piece.detail == Detail::high) continue;
         Solid solid = ReadShape(piece.node, MeshDetail::Low);
-        if (piece.detail != Detail::automatic || !IsTiny(piece, solid, modelSize)) AddFaces(piece, std::move(solid), builder);
+        if (piece.detail != Detail::automatic || !IsTiny(piece, solid, modelSize))
+            AddFaces(piece, std::move(solid), builder);
     }
     return builder.Finish();
 }

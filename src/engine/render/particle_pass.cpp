@@ -109,7 +109,8 @@ private:
         const Vec3 fall = -kUp * emitter.gravity * age;
 
         Particle particle;
-        particle.position = emission.position + (emission.rotation * start + launch * travel + fall * age / 2.0f) * scale;
+        particle.position =
+            emission.position + (emission.rotation * start + launch * travel + fall * age / 2.0f) * scale;
         particle.position.y = std::max(particle.position.y, kFloor);
         particle.velocity = launch * slowing + fall;
         particle.radius = dice.Between(emitter.size) * Sample(emitter.growth, progress) * scale / 2;
@@ -135,8 +136,9 @@ private:
         if (emitter.facing != ParticleFacing::Ground) center += view.ToEye(center) * particle.radius;
         const Vec3 across = plane * Vec3(up.y, -up.x, 0) * particle.radius;
         const Vec3 along = plane * Vec3(up, 0) * particle.radius * length;
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
-            vertices.push_back({center + across * corner.x + along * corner.y, SpriteUv(emitter.sprite, corner), particle.color});
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+            vertices.push_back(
+                {center + across * corner.x + along * corner.y, SpriteUv(emitter.sprite, corner), particle.color});
         }
     }
 
@@ -144,9 +146,11 @@ private:
     std::array<ParticlePass::Vertex, 2> TrailSection(const ParticleTrail& trail, std::size_t index) const {
         const auto path = system.Path();
         const Vec3 point = path[index].position;
-        const Vec3 heading = path[std::min(index + 1, path.size() - 1)].position - path[index > 0 ? index - 1 : 0].position;
+        const Vec3 heading =
+            path[std::min(index + 1, path.size() - 1)].position - path[index > 0 ? index - 1 : 0].position;
         const float progress = Clamp01(static_cast<float>(Time::Precise() - path[index].time) / trail.life);
-        const Vec3 side = Normalized(glm::cross(heading, view.ToEye(point))) * (trail.width * scale * (1 - progress) / 2);
+        const Vec3 side =
+            Normalized(glm::cross(heading, view.ToEye(point))) * (trail.width * scale * (1 - progress) / 2);
         const Vec4 color = Premultiplied(Sample(trail.colors, progress), trail.additive);
         return {{{point - side, SpriteUv(ParticleSprite::Disc, {-1, 0}), color},
                  {point + side, SpriteUv(ParticleSprite::Disc, {1, 0}), color}}};

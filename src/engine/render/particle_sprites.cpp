@@ -27,11 +27,15 @@ Ink Glow(Vec2 p) {
 }
 
 Ink Puff(Vec2 p) {
-    static const std::array<Vec3, 6> kLumps{
-        {{0, 0, 0.66f}, {-0.5f, 0.2f, 0.44f}, {0.1f, 0.5f, 0.44f}, {0.54f, 0.1f, 0.42f}, {0.28f, -0.44f, 0.42f}, {-0.34f, -0.4f, 0.42f}}};
+    static const std::array<Vec3, 6> kLumps{{{0, 0, 0.66f},
+                                             {-0.5f, 0.2f, 0.44f},
+                                             {0.1f, 0.5f, 0.44f},
+                                             {0.54f, 0.1f, 0.42f},
+                                             {0.28f, -0.44f, 0.42f},
+                                             {-0.34f, -0.4f, 0.42f}}};
     const auto depthAt = [](Vec2 at) {
         float depth = -1;
-        for (const Vec3 lump : kLumps) depth = std::max(depth, lump.z - glm::distance(at, Vec2(lump)));
+        for (const Vec3& lump : kLumps) depth = std::max(depth, lump.z - glm::distance(at, Vec2(lump)));
         return depth;
     };
     return {Inside(depthAt(p), 0.14f), Lerp(0.76f, 1.0f, Inside(depthAt(p + Vec2(0.12f, -0.24f)), 0.2f))};
@@ -52,8 +56,8 @@ Ink Star(Vec2 p) {
 }
 
 Ink Shard(Vec2 p) {
-    const float depth = std::min({0.7f + p.y - 0.2f * p.x, 0.62f - 0.8f * p.x - 0.5f * p.y, 0.6f + 0.9f * p.x - 0.4f * p.y,
-                                  0.8f - p.y, 0.85f - p.x, 0.8f + p.x});
+    const float depth = std::min({0.7f + p.y - 0.2f * p.x, 0.62f - 0.8f * p.x - 0.5f * p.y,
+                                  0.6f + 0.9f * p.x - 0.4f * p.y, 0.8f - p.y, 0.85f - p.x, 0.8f + p.x});
     return {Inside(depth), p.x - 0.5f * p.y < 0.05f ? 1 : 0.72f};
 }
 
@@ -85,7 +89,8 @@ ImageData PaintParticleSprites() {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             // A little beyond -1 to 1, which leaves a clear margin between neighbours.
-            const Vec2 point = ((Vec2(x % kSpritePixels, y) + 0.5f) / (kSpritePixels / 2.0f) - 1.0f) * Vec2(1.04f, -1.04f);
+            const Vec2 point =
+                ((Vec2(x % kSpritePixels, y) + 0.5f) / (kSpritePixels / 2.0f) - 1.0f) * Vec2(1.04f, -1.04f);
             const Ink ink = std::abs(point.y) < 1 ? kPainters[x / kSpritePixels](point) : Ink{0};
             std::fill_n(image.At(x, y), 3, RoundToInt(255 * ink.alpha * ink.brightness));
             image.At(x, y)[3] = RoundToInt(255 * ink.alpha);

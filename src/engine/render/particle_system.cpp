@@ -99,7 +99,8 @@ void ParticleSystem::EmitSteadily(int emitter, double until, Vec3 position) {
 }
 
 void ParticleSystem::Emit(int emitter, int count, double time, Vec3 position) {
-    emissions.push_back({time, emitter, count, GetWorld().System<ParticleClock>().NextSeed(), position, Object().Rotation()});
+    emissions.push_back(
+        {time, emitter, count, GetWorld().System<ParticleClock>().NextSeed(), position, Object().Rotation()});
     endTime = std::max(endTime, time + effect.emitters[emitter].life.y);
 }
 
@@ -107,7 +108,8 @@ void ParticleSystem::DropExpired() {
     const double now = Time::Precise();
     // Only when the storage is full, which spreads the cost over many frames.
     if (emissions.size() == emissions.capacity()) {
-        std::erase_if(emissions, [&](const Emission& old) { return old.time + effect.emitters[old.emitter].life.y < now; });
+        std::erase_if(emissions,
+                      [&](const Emission& old) { return old.time + effect.emitters[old.emitter].life.y < now; });
     }
     if (!path.empty() && path.size() == path.capacity()) {
         const float life = std::ranges::max(effect.trails, {}, &ParticleTrail::life).life + Time::kLongestFrame;

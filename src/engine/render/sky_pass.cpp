@@ -44,7 +44,7 @@ SkyPass::SkyPass()
 void SkyPass::Draw(const View& view) {
     const Mat4 toWorld = glm::inverse(view.viewProjection);
     std::vector<Corner> corners;
-    for (const Vec2 screen : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+    for (const Vec2& screen : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
         const Vec4 point = toWorld * Vec4(screen, 0, 1);
         corners.push_back({screen, -view.ToEye(Vec3(point) / point.w)});
     }

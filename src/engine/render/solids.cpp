@@ -63,10 +63,10 @@ std::vector<glm::ivec3> Triangulate(const std::vector<Vec2>& points) {
     const auto isEar = [&](glm::ivec3 corner) {
         const Vec2 a = points[corner.x], b = points[corner.y], c = points[corner.z];
         return Cross(b - a, c - b) > 0 && std::ranges::none_of(left, [&](int other) {
-            const Vec2 p = points[other];
-            if (p == a || p == b || p == c) return false;
-            return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
-        });
+                   const Vec2 p = points[other];
+                   if (p == a || p == b || p == c) return false;
+                   return Cross(b - a, p - a) >= 0 && Cross(c - b, p - b) >= 0 && Cross(a - c, p - c) >= 0;
+               });
     };
     std::vector<glm::ivec3> triangles;
     while (left.size() >= 3) {
@@ -104,7 +104,7 @@ Solid BoxSolid(Vec3 size, float round, float bevel) {
 
 Solid LatheSolid(std::span<const Vec2> profile, int sides) {
     std::vector<Ring> rings;
-    for (const Vec2 point : profile) rings.push_back(Circle({0, point.y, 0}, kNoRotation, point.x, sides));
+    for (const Vec2& point : profile) rings.push_back(Circle({0, point.y, 0}, kNoRotation, point.x, sides));
     return Loft(rings);
 }
 
@@ -129,7 +129,7 @@ Solid OutlineSolid(std::vector<Vec2> outline, float depth, float bevel) {
     std::vector<Ring> rings{Section(outline, bevel, -depth / 2), Section(outline, bevel, depth / 2)};
     if (bevel > 0) rings.insert(rings.begin() + 1, Section(outline, 0, 0));
     Solid solid = Walls(rings);
-    for (const glm::ivec3 corner : Triangulate(outline)) {
+    for (const glm::ivec3& corner : Triangulate(outline)) {
         solid.push_back({rings.back()[corner.x], rings.back()[corner.y], rings.back()[corner.z]});
         solid.push_back({rings.front()[corner.z], rings.front()[corner.y], rings.front()[corner.x]});
     }
@@ -140,7 +140,7 @@ Bounds BoundsOf(const Solid& solid) {
     constexpr float kFar = std::numeric_limits<float>::max();
     Bounds bounds{Vec3(kFar), Vec3(-kFar)};
     for (const Face& face : solid) {
-        for (const Vec3 corner : face) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+        for (const Vec3& corner : face) bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
     }
     return bounds;
 }
