@@ -7,6 +7,14 @@
 
 namespace muster {
 
+Camera* Camera::Foremost(World& world) {
+    Camera* foremost = nullptr;
+    for (Camera& camera : world.All<Camera>()) {
+        if (camera.cullingMask != 0 && (!foremost || camera.depth >= foremost->depth)) foremost = &camera;
+    }
+    return foremost;
+}
+
 Mat4 Camera::ViewMatrix() const {
     return glm::translate(glm::mat4_cast(glm::inverse(Object().Rotation())), -Object().Position());
 }

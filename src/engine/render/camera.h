@@ -22,6 +22,9 @@ public:
     /// Of several enabled cameras that draw, the one with the greatest depth is shown.
     int depth = 0;
 
+    /// The camera that is shown, or null when none draws.
+    static Camera* Foremost(World& world);
+
     Mat4 ViewMatrix() const;
     Mat4 ProjectionMatrix(float aspect) const;
     /// World to clip space, for the screen's shape.

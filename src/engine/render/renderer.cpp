@@ -70,11 +70,7 @@ Renderer::Renderer() : passes(std::make_unique<Passes>()) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(World& world, const RenderTarget& target, const DrawOptions& options) {
-    const Camera* foremost = nullptr;
-    for (const Camera& camera : world.All<Camera>()) {
-        if (camera.cullingMask != 0 && (!foremost || camera.depth >= foremost->depth)) foremost = &camera;
-    }
-    if (foremost) return Draw(world, *foremost, target, options);
+    if (const Camera* camera = Camera::Foremost(world)) return Draw(world, *camera, target, options);
     target.Clear(options.background.value_or(Color::Hex(0)));
 }
 
