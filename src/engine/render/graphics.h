@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/anim/animator_library.h"
 #include "engine/render/light.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_effect.h"
@@ -13,6 +14,7 @@ struct Graphics {
 
     Screen screen;
     ModelLibrary models;
+    AnimatorLibrary animators;
     EffectLibrary effects;
     QualitySettings quality;
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/anim/clip.h"
+#include "engine/core/data.h"
+
+namespace muster {
+
+/// Reads clips. The clip "sword/slash" is the member "slash" of data/clips/sword.json. Bad data throws DataError.
+class ClipLibrary {
+public:
+    /// The clip that `node` names, or that it spells out in place.
+    Clip Read(const DataNode& node);
+
+    /// The clips in data/clips that nothing has asked for so far.
+    std::vector<std::string> Unused();
+
+private:
+    const Clip& Named(const DataNode& reference);
+    Clip Define(const DataNode& node);
+    void AddLayer(const DataNode& layer, Clip& clip);
+    const DataNode& File(const std::string& name);
+
+    std::map<std::string, DataNode> files;
+    std::map<std::string, std::optional<Clip>> clips;  ///< Empty while the clip is being read.
+};
+
+}  // namespace muster
