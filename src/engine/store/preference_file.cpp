@@ -1,0 +1,133 @@
+#include "engine/store/preference_file.h"
+
+#include <fmt/core.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace muster {
+
+namespace {
+
+constexpr int kBusyTimeoutMs = 1000;
+
+}  // namespace
+
+/// A prepared statement whose failures throw.
+class PreferenceFile::Statement {
+public:
+    Statement(const PreferenceFile& file, const char* sql) : file(file) {
+        file.Check(sqlite3_prepare_v2(file.database.get(), sql, -1, &statement, nullptr));
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(statement); }
+
+    void Bind(int index, int value) { file.Check(sqlite3_bind_int(statement, index, value)); }
+    void Bind(int index, float value) { file.Check(sqlite3_bind_double(statement, index, value)); }
+    /// `value` must live until the statement has run.
+    void Bind(int index, const std::string& value) {
+        file.Check(sqlite3_bind_text(statement, index, value.data(), static_cast<int>(value.size()), SQLITE_STATIC));
+    }
+
+    /// Moves to the next row; after the last, the statement is ready to run again.
+    bool Step() {
+        const int result = sqlite3_step(statement);
+        if (result == SQLITE_ROW) return true;
+        file.Check(result);
+        sqlite3_reset(statement);
+        return false;
+    }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return text ? std::string(text, sqlite3_column_bytes(statement, column)) : std::string();
+    }
+
+    std::optional<PreferenceValue> Value(int column) const {
+        switch (sqlite3_column_type(statement, column)) {
+            case SQLITE_INTEGER: return Narrowed(sqlite3_column_int64(statement, column));
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+            case SQLITE_TEXT: return Text(column);
+            default: return std::nullopt;
+        }
+    }
+
+private:
+    static int Narrowed(sqlite3_int64 value) {
+        using Limits = std::numeric_limits<int>;
+        return static_cast<int>(std::clamp<sqlite3_int64>(value, Limits::min(), Limits::max()));
+    }
+
+    const PreferenceFile& file;
+    sqlite3_stmt* statement = nullptr;
+};
+
+void PreferenceFile::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+PreferenceFile::PreferenceFile(std::filesystem::path path) : path(std::move(path)) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open(this->path.c_str(), &opened);
+    database.reset(opened);
+    Check(result);
+    if (sqlite3_db_readonly(opened, "main") == 1) Check(SQLITE_READONLY);
+
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    // Closing must not fold the log into a file that may turn out to be damaged.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
+    CheckIntegrity();
+    Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+Preferences PreferenceFile::ReadAll() {
+    Preferences values;
+    Statement rows(*this, "SELECT key, value FROM preferences");
+    while (rows.Step()) {
+        if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
+    }
+    return values;
+}
+
+void PreferenceFile::Write(const Preferences& values, const std::set<std::string>& keys) {
+    Statement replace(*this, "REPLACE INTO preferences(key, value) VALUES(?, ?)");
+    Statement remove(*this, "DELETE FROM preferences WHERE key = ?");
+    Execute("BEGIN IMMEDIATE");
+    try {
+        for (const std::string& key : keys) {
+            const auto entry = values.find(key);
+            Statement& statement = entry == values.end() ? remove : replace;
+            statement.Bind(1, key);
+            if (entry != values.end()) std::visit([&](const auto& value) { statement.Bind(2, value); }, entry->second);
+            statement.Step();
+        }
+        Execute("COMMIT");
+    } catch (const StoreError&) {
+        sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void PreferenceFile::Execute(const char* sql) {
+    Check(sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void PreferenceFile::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    const std::string message = fmt::format("{}: {}", path.string(), sqlite3_errstr(result));
+    // Our statements are fixed, so a plain SQL error means that the table is not the one we made.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedStoreError(message);
+    throw StoreError(message);
+}
+
+void PreferenceFile::CheckIntegrity() {
+    Statement check(*this, "PRAGMA integrity_check(1)");
+    if (!check.Step() || check.Text(0) != "ok") Check(SQLITE_CORRUPT);
+}
+
+}  // namespace muster

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+struct sqlite3;
+
+namespace muster {
+
+using PreferenceValue = std::variant<int, float, std::string>;
+using Preferences = std::map<std::string, PreferenceValue, std::less<>>;
+
+/// The store's file cannot be opened, read or written. The message names the file.
+class StoreError : public std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The file is there, but does not hold a sound store.
+class DamagedStoreError : public StoreError {
+    using StoreError::StoreError;
+};
+
+/// The SQLite file of the preference store. Every operation throws StoreError when it fails.
+class PreferenceFile {
+public:
+    explicit PreferenceFile(std::filesystem::path path);
+
+    Preferences ReadAll();
+    /// In one transaction, gives each of `keys` its value in `values`, and removes those that have none.
+    void Write(const Preferences& values, const std::set<std::string>& keys);
+
+private:
+    class Statement;
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    void Execute(const char* sql);
+    void Check(int result) const;
+    void CheckIntegrity();
+
+    std::filesystem::path path;
+    std::unique_ptr<sqlite3, Closer> database;
+};
+
+}  // namespace muster

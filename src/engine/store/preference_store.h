@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/core/facade.h"
+#include "engine/store/preference_file.h"
+
+namespace muster {
+
+/// The key-value store behind `PlayerPrefs`. Reads and writes work on a copy in memory; changes reach the disk
+/// together, in one transaction, so a process that is killed leaves either all of a frame's writes or none.
+class PreferenceStore : public Facade<PreferenceStore> {
+public:
+    /// Opens `folder`/preferences.db, making both if need be. A damaged file is set aside and the store starts
+    /// empty. Throws StoreError if the folder cannot be written. Without a folder, it lives in memory only.
+    explicit PreferenceStore(const std::filesystem::path& folder = {});
+
+    /// The value under `key`, or null.
+    const PreferenceValue* Find(std::string_view key) const;
+    void Set(std::string_view key, PreferenceValue value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+
+    /// Asks for every change to be committed when the frame ends.
+    void Flush() { flushAsked = true; }
+    /// Commits if a flush was asked for. The application calls it after each frame.
+    void EndFrame();
+    /// Commits every change now, flushed or not. The application calls it at pause and at quit.
+    /// A commit that fails is logged, and its changes go with the next one.
+    void CommitAll();
+
+private:
+    std::unique_ptr<PreferenceFile> file;
+    Preferences values;
+    std::set<std::string> changedKeys;
+    bool flushAsked = false;
+};
+
+}  // namespace muster

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/random.h"
+#include "engine/core/settings.h"
+#include "engine/store/encrypted_prefs.h"
+#include "engine/store/player_prefs.h"
+#include "engine/store/preference_store.h"
+#include "engine/store/prefs_cipher.h"
+#include "support/temp_folder.h"
+
+namespace muster {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+class StoreTest : public testing::Test {
+protected:
+    Preferences OnDisk() const { return PreferenceFile(file).ReadAll(); }
+
+    TempFolder folder;
+    std::filesystem::path file = folder.Path() / "preferences.db";
+};
+
+TEST_F(StoreTest, ValuesKeepTheirTypesAcrossARestart) {
+    const std::string text("it's\0 \"12\"; DROP TABLE preferences", 34);
+    {
+        PreferenceStore store(folder.Path());
+        PlayerPrefs::SetInt("int", -7);
+        PlayerPrefs::SetFloat("float", 2.0f);
+        PlayerPrefs::SetString("digits", "12");
+        PlayerPrefs::SetString("text", text);
+        store.CommitAll();
+    }
+    PreferenceStore store(folder.Path());
+    EXPECT_EQ(PlayerPrefs::GetInt("int"), -7);
+    EXPECT_EQ(PlayerPrefs::GetFloat("float"), 2.0f);
+    EXPECT_EQ(PlayerPrefs::GetString("digits"), "12");
+    EXPECT_EQ(PlayerPrefs::GetString("text"), text);
+    EXPECT_EQ(PlayerPrefs::GetInt("digits", 5), 5);
+
+    PlayerPrefs::DeleteKey("int");
+    store.CommitAll();
+    EXPECT_EQ(OnDisk().size(), 3u);
+    PlayerPrefs::DeleteAll();
+    store.CommitAll();
+    EXPECT_TRUE(OnDisk().empty());
+}
+
+TEST_F(StoreTest, AFlushCommitsItsWholeFrameWhenTheFrameEnds) {
+    PreferenceStore store(folder.Path());
+    PlayerPrefs::SetInt("earlier", 1);
+    store.EndFrame();
+    PlayerPrefs::SetInt("price", 1);
+    PlayerPrefs::Save();
+    PlayerPrefs::SetInt("goods", 1);
+    EXPECT_TRUE(OnDisk().empty());
+    store.EndFrame();
+    EXPECT_EQ(OnDisk().size(), 3u);
+}
+
+TEST_F(StoreTest, AFailedCommitGoesWithTheNext) {
+    PreferenceStore store(folder.Path());
+    const auto execute = [&](const char* sql) {
+        sqlite3* other = nullptr;
+        sqlite3_open(file.c_str(), &other);
+        EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(other);
+    };
+    execute("CREATE TRIGGER jam BEFORE INSERT ON preferences WHEN new.key = 'b' BEGIN SELECT RAISE(ABORT, ''); END");
+    PlayerPrefs::SetInt("a", 1);
+    PlayerPrefs::SetInt("b", 2);
+    store.CommitAll();
+    EXPECT_TRUE(OnDisk().empty());
+    execute("DROP TRIGGER jam");
+    store.CommitAll();
+    EXPECT_EQ(OnDisk().size(), 2u);
+}
+
+TEST_F(StoreTest, DamagedFilesAreSetAsideUnchanged) {
+    {
+        PreferenceStore store(folder.Path());
+        for (int i = 0; i < 400; ++i) PlayerPrefs::SetString(std::to_string(i), std::string(60, 'x'));
+        store.CommitAll();
+    }
+    const std::string sound = ReadFile(file);
+    const std::string damaged[] = {"this is no database, however long one looks at it",
+                                   sound.substr(0, sound.size() / 2),
+                                   std::string(sound).replace(8192, 4096, 4096, '\xAB')};
+    int number = 0;
+    for (const std::string& bytes : damaged) {
+        std::ofstream(file, std::ios::binary) << bytes;
+        testing::internal::CaptureStderr();
+        PreferenceStore store(folder.Path());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("set aside"));
+        EXPECT_TRUE(ReadFile(file.string() + ".damaged-" + std::to_string(++number)) == bytes) << number;
+        PlayerPrefs::SetInt("fresh", 1);
+        store.CommitAll();
+        EXPECT_EQ(OnDisk().size(), 1u);
+    }
+}
+
+TEST_F(StoreTest, AFolderThatCannotBeWrittenIsNamed) {
+    std::ofstream(folder.Path() / "plain") << "a file";
+    EXPECT_THAT([&] { PreferenceStore store(folder.Path() / "plain" / "saves"); },
+                ThrowsMessage<StoreError>(HasSubstr("plain/saves")));
+    std::filesystem::create_directory(file);
+    EXPECT_THAT([&] { PreferenceStore store(folder.Path()); }, ThrowsMessage<StoreError>(HasSubstr("preferences.db")));
+}
+
+constexpr int kKeysPerFrame = 40;
+
+/// Writes each frame's number under many keys, flushing half way, and reports each frame that has ended.
+[[noreturn]] void WriteFramesForEver(const std::filesystem::path& folder, int report) {
+    PreferenceStore store(folder);
+    for (int frame = PlayerPrefs::GetInt("0") + 1;; ++frame) {
+        for (int key = 0; key < kKeysPerFrame; ++key) {
+            PlayerPrefs::SetInt(std::to_string(key), frame);
+            PlayerPrefs::SetString("bulk" + std::to_string(key), std::string(500 + frame % 300, 'x'));
+            if (key == kKeysPerFrame / 2) PlayerPrefs::Save();
+        }
+        store.EndFrame();
+        if (write(report, &frame, sizeof frame) < 0) _exit(1);
+    }
+}
+
+TEST_F(StoreTest, AProcessKilledAtRandomLeavesWholeFrames) {
+    RandomGenerator random(7);
+    for (int round = 0; round < 40; ++round) {
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        const pid_t writer = fork();
+        if (writer == 0) WriteFramesForEver(folder.Path(), reports[1]);
+        close(reports[1]);
+
+        int reported = 0;
+        for (int frames = random.Range(0, 20); frames > 0; --frames)
+            ASSERT_GT(read(reports[0], &reported, sizeof reported), 0);
+        usleep(random.Range(0, 2000));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+        close(reports[0]);
+
+        const PreferenceStore store(folder.Path());
+        const int frame = PlayerPrefs::GetInt("0");
+        ASSERT_GE(frame, reported);
+        for (int key = 1; key < kKeysPerFrame; ++key) ASSERT_EQ(PlayerPrefs::GetInt(std::to_string(key)), frame);
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+}
+
+// The stored forms below come from the command line:
+//   printf %s SALTKEY | openssl sha1
+//   printf %s VALUE | openssl enc -aes-256-ecb -K KEY_IN_HEX -base64 -A
+class EncryptedPrefsTest : public testing::Test {
+protected:
+    static constexpr char kGold[] = "93b9b83dd7b2c57f5b7270c9bf0d75eb3818ae1f";
+
+    PreferenceStore store;
+    PrefsCipher cipher{{"0123456789abcdefFEDCBA9876543210", "textsalt", "int-salt", "floatslt", "boolsalt"}};
+};
+
+TEST_F(EncryptedPrefsTest, StoredFormsMatchTheCommandLine) {
+    const struct {
+        const char *key, *text, *storedKey, *stored;
+    } texts[] = {
+        {"Grid1", ".|-2|3|Archer.|0|0|Knight", "5128219bbb3706390788660fcdb6e74f691dbe1a",
+         "MepxShk+emUdbzX+TajDH7m/R/SDE2dAotXmtocQx1s="},
+        {"", "Zoë, sixteen b.", "43e0238785daae5c8cffd31ab497810fab40488a",
+         "6cgdgw6VSN52Jxx9B1YMNl8L7aYwqr9tcsc5e3t+is0="},
+        {"PvPCode", "", "4de7f1c274f51c45847e61ed885423c961de141f", ""},
+    };
+    for (const auto& [key, text, storedKey, stored] : texts) {
+        EncryptedPrefs::SetString(key, text);
+        EXPECT_EQ(PlayerPrefs::GetString(storedKey, "missing"), stored);
+        EXPECT_EQ(EncryptedPrefs::GetString(key), text);
+    }
+    for (const auto& [value, stored] :
+         {std::pair{0, "7VVFsX9lmwvHZU+Zzht6xg=="}, {INT_MIN, "vXSDWYSTLpE3SrhNI4LtUA=="}}) {
+        EncryptedPrefs::SetInt("Gold", value);
+        EXPECT_EQ(PlayerPrefs::GetString(kGold), stored);
+        EXPECT_EQ(EncryptedPrefs::GetInt("Gold", 9), value);
+    }
+}
+
+TEST_F(EncryptedPrefsTest, UnreadableValuesReadAsTheDefaultAndStay) {
+    const char* const notANumber = "hKdOFNyYXKvRNx3yp0IzFw==";
+    for (const char* stored : {"", "not base64!", "====", "AAAA", "AAAAAAAAAAAAAAAAAAAAAA==", notANumber}) {
+        PlayerPrefs::SetString(kGold, stored);
+        EXPECT_EQ(EncryptedPrefs::GetInt("Gold", 9), 9) << stored;
+        EXPECT_TRUE(EncryptedPrefs::HasKey("Gold"));
+    }
+}
+
+TEST_F(EncryptedPrefsTest, AKeyIsPresentUnderAnyTypeButReadOnlyAsItsOwn) {
+    EncryptedPrefs::SetInt("Gold", 3);
+    EXPECT_EQ(EncryptedPrefs::GetString("Gold"), "");
+    PlayerPrefs::SetString("c3b9c31a0317edd6e4b2eda55baf43be0547061e", "");
+    PlayerPrefs::SetString("c3248fbf2a9ef82f9e296e419edb91d3b73f6e99", "");
+    for (const char* key : {"Gold", "X", "Y"}) EXPECT_TRUE(EncryptedPrefs::HasKey(key)) << key;
+    EXPECT_FALSE(EncryptedPrefs::HasKey("Gems"));
+}
+
+TEST(CipherSettingsTest, AKeyOfTheWrongLengthIsRefusedByName) {
+    const Settings settings({"cipher_key=short"});
+    EXPECT_THAT(CipherSettings::FromSettings, ThrowsMessage<DataError>(HasSubstr("cipher_key")));
+}
+
+}  // namespace
+}  // namespace muster
