@@ -1,0 +1,68 @@
+#include "app/game.h"
+
+#include "engine/render/renderer.h"
+#include "engine/scene/scene_loader.h"
+
+namespace muster {
+
+namespace {
+
+constexpr const char* kMainScene = "~MainScene";
+
+}  // namespace
+
+Game::Game(const LaunchOptions& options) : platform(options) {
+    RegisterScenes();
+}
+
+Game::~Game() = default;
+
+void Game::RegisterScenes() {
+    auto& scenes = world.System<SceneLoader>();
+    const auto buildMain = [this](GameObject& root) { BuildMainScene(mainScene.emplace(platform, content, root)); };
+    scenes.Register(kMainScene, {.build = buildMain});
+}
+
+void Game::Launch() {
+    phase = Phase::Running;
+    world.System<SceneLoader>().LoadAsync(kMainScene, LoadMode::Single);
+}
+
+void Game::LaunchMainScene() {
+    phase = Phase::Running;
+    world.System<SceneLoader>().LoadNow(kMainScene, LoadMode::Single);
+}
+
+void Game::Frame(float seconds) {
+    if (phase != Phase::Running) return;
+    platform.input.BeginFrame();
+    world.Frame(seconds);
+    platform.state.store.EndFrame();
+    if (Application::WantsQuit()) Quit();
+}
+
+void Game::SetPaused(bool paused) {
+    if (!IsRunning() || paused == IsPaused()) return;
+    phase = paused ? Phase::Paused : Phase::Running;
+    if (paused) platform.input.CancelPointers();
+    platform.audio.SetPaused(paused);
+    world.NotifyPause(paused);
+    platform.state.store.CommitAll();
+}
+
+void Game::Quit() {
+    if (IsRunning()) world.NotifyQuit();
+    phase = Phase::Over;
+    platform.state.store.CommitAll();
+}
+
+void Game::Draw(const RenderTarget& target) {
+    if (!renderer) renderer = std::make_unique<Renderer>();
+    renderer->Draw(world, target);
+}
+
+std::string_view Game::MenuState() const {
+    return mainScene ? "Camp_Gui" : "Startup";
+}
+
+}  // namespace muster

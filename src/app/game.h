@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "app/game_content.h"
+#include "app/main_scene.h"
+#include "app/platform.h"
+#include "engine/scene/world.h"
+
+namespace muster {
+
+class Renderer;
+class RenderTarget;
+
+/// One run of the game, from launch to quit. It has no window of its own: whoever owns it feeds `platform.input`, calls
+/// Frame, and draws it or not.
+class Game {
+public:
+    /// Opens the saves and loads the content. Throws, naming the file, when either cannot be used.
+    explicit Game(const LaunchOptions& options);
+    ~Game();
+
+    /// Shows the start-up scene.
+    void Launch();
+
+    /// Skips the start-up scene, for tools that need only the main one.
+    void LaunchMainScene();
+
+    /// Lets `seconds` pass, unless paused, and commits what the frame flushed.
+    void Frame(float seconds);
+
+    void SetPaused(bool paused);
+    void Quit();
+
+    bool IsRunning() const { return phase == Phase::Running || phase == Phase::Paused; }
+    bool IsPaused() const { return phase == Phase::Paused; }
+    bool HasQuit() const { return phase == Phase::Over; }
+
+    /// Draws the scene and its panels. Needs a Display, which must outlive the game.
+    void Draw(const RenderTarget& target);
+
+    /// Null until the main scene has loaded.
+    MainScene* Main() { return mainScene ? &*mainScene : nullptr; }
+
+    /// The member name of the menu state, or "Startup".
+    std::string_view MenuState() const;
+
+    Platform platform;
+    const GameContent content;
+    World world;
+
+private:
+    enum class Phase { Unlaunched, Running, Paused, Over };
+
+    void RegisterScenes();
+
+    Phase phase = Phase::Unlaunched;
+    std::optional<MainScene> mainScene;
+    std::unique_ptr<Renderer> renderer;
+};
+
+}  // namespace muster

@@ -1,0 +1,60 @@
+#include <SDL.h>
+
+#include <CLI/CLI.hpp>
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "app/game.h"
+#include "engine/core/log.h"
+#include "engine/input/window_events.h"
+#include "engine/render/display.h"
+
+namespace muster {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Keeps the game from spinning a core where the display does not hold it to its refresh rate.
+constexpr std::chrono::microseconds kShortestFrame(16'600);
+constexpr int kPausedWaitMilliseconds = 250;
+
+void Play(const LaunchOptions& options) {
+    std::optional<Display> display;
+    Game game(options);
+    display.emplace("Musterfield", options.width, options.height);
+    game.platform.audio.OpenDevice();
+    game.platform.browser.opening.Add(OpenInSystemBrowser);
+    WindowEvents events(game.platform.input);
+    events.onPause.Add([&](bool paused) { game.SetPaused(paused); });
+    events.onQuit.Add([&] { game.Quit(); });
+
+    game.Launch();
+    for (Clock::time_point frameStart = Clock::now(); game.IsRunning();) {
+        if (game.IsPaused()) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
+        const Clock::time_point previousStart = std::exchange(frameStart, Clock::now());
+        const RenderTarget window = display->Target();
+        game.platform.graphics.screen.Resize(window.width, window.height);
+        events.Poll(Screen::Size());
+        if (game.IsPaused()) continue;
+        game.Frame(std::chrono::duration<float>(frameStart - previousStart).count());
+        game.Draw(window);
+        display->Present();
+        std::this_thread::sleep_until(frameStart + kShortestFrame);
+    }
+}
+
+}  // namespace
+}  // namespace muster
+
+int main(int argc, char** argv) try {
+    muster::LaunchOptions options{.seed = std::random_device()()};
+    CLI::App commandLine("Musterfield: muster your troops, then watch them fight.");
+    AddLaunchOptions(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+    Play(options);
+    return 0;
+} catch (const std::exception& error) {
+    muster::LogError("{}", error.what());
+    return 1;
+}

@@ -1,0 +1,27 @@
+#include "support/game_fixture.h"
+
+#include "engine/core/text.h"
+
+namespace muster {
+
+PlaySession& GameFixture::Session() {
+    return session ? *session : session.emplace(options);
+}
+
+Json GameFixture::Play(std::string_view lines) {
+    Json value;
+    for (const std::string_view line : Split(Trim(lines), '\n')) {
+        try {
+            value = RunCommand(Session(), line);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(std::string(Trim(line)) + ": " + error.what());
+        }
+    }
+    return value;
+}
+
+void GameFixture::LaunchToCamp() {
+    Play("preset TermsAccepted 1\n launch\n until Camp_Gui\n wait 1");
+}
+
+}  // namespace muster

@@ -1,0 +1,30 @@
+#include "content/checks.h"
+
+#include <exception>
+
+#include "engine/core/log.h"
+
+namespace muster {
+
+namespace {
+
+constexpr void (*kChecks[])(const GameContent&) = {
+    CheckSounds,
+};
+
+}  // namespace
+
+bool CheckContent(const GameContent& content) {
+    bool allPass = true;
+    for (const auto check : kChecks) {
+        try {
+            check(content);
+        } catch (const std::exception& error) {
+            LogError("{}", error.what());
+            allPass = false;
+        }
+    }
+    return allPass;
+}
+
+}  // namespace muster

@@ -1,0 +1,79 @@
+#include "engine/tween/tween.h"
+#include "playtest/commands.h"
+#include "playtest/play_session.h"
+
+namespace muster {
+
+namespace {
+
+constexpr double kUsualPatience = 30;
+
+Json Launch(PlaySession& session, Arguments&) {
+    session.Launch();
+    return nullptr;
+}
+
+Json Quit(PlaySession& session, Arguments&) {
+    session.Quit();
+    return nullptr;
+}
+
+Json Running(PlaySession& session, Arguments&) {
+    return session.Current().IsRunning();
+}
+
+template <bool paused>
+Json SetPaused(PlaySession& session, Arguments&) {
+    session.Running().SetPaused(paused);
+    return nullptr;
+}
+
+Json Wait(PlaySession& session, Arguments& arguments) {
+    session.Wait(arguments.Duration());
+    return nullptr;
+}
+
+Json Skip(PlaySession& session, Arguments& arguments) {
+    session.Skip(std::chrono::seconds(std::lround(arguments.Duration())));
+    return nullptr;
+}
+
+Json State(PlaySession& session, Arguments&) {
+    return session.Running().MenuState();
+}
+
+Json Until(PlaySession& session, Arguments& arguments) {
+    const std::string state = arguments.Word();
+    const double patience = arguments.AtEnd() ? kUsualPatience : arguments.Duration();
+    if (session.WaitUntil([&] { return session.Running().MenuState() == state; }, patience)) return state;
+    throw std::runtime_error("the state is still " + std::string(session.Running().MenuState()) + ", not " + state);
+}
+
+/// Everything since the last call, or with an argument just that one of the three lists.
+Json Events(PlaySession& session, Arguments& arguments) {
+    const Happenings happenings = session.TakeHappenings();
+    Json events{{"sounds", happenings.sounds}, {"analytics", Json::array()}, {"urls", happenings.urls}};
+    for (const Analytics::Event& event : happenings.analytics) {
+        events["analytics"].push_back(event.name + (event.levelIndex ? ":" + std::to_string(*event.levelIndex) : ""));
+    }
+    return arguments.AtEnd() ? events : events.at(arguments.Word());
+}
+
+Json Shot(PlaySession& session, Arguments& arguments) {
+    const ShotFigures figures = session.Shoot(arguments.Rest());
+    return {{"draw_calls", figures.drawCalls}, {"triangles", figures.triangles}, {"frame_ms", figures.frameMilliseconds}};
+}
+
+Json Stats(PlaySession& session, Arguments&) {
+    const World& world = session.Running().world;
+    return {{"objects", world.ObjectCount()}, {"routines", world.RoutineCount()}, {"tweens", Tween::Count()}};
+}
+
+}  // namespace
+
+Commands LifeCycleCommands() {
+    return {{"launch", Launch}, {"quit", Quit}, {"running", Running}, {"pause", SetPaused<true>}, {"resume", SetPaused<false>},
+            {"wait", Wait}, {"skip", Skip}, {"state", State}, {"until", Until}, {"events", Events}, {"shot", Shot}, {"stats", Stats}};
+}
+
+}  // namespace muster

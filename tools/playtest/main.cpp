@@ -1,0 +1,68 @@
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "playtest/commands.h"
+#include "playtest/play_session.h"
+
+namespace muster {
+namespace {
+
+/// Runs one line and prints its answer. False if it failed.
+bool Answer(PlaySession& session, const std::string& line) {
+    Json answer;
+    try {
+        answer = {{"ok", true}, {"value", RunCommand(session, line)}};
+    } catch (const std::exception& error) {
+        answer = {{"ok", false}, {"error", error.what()}};
+    }
+    std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+    return answer["ok"];
+}
+
+/// Runs a script up to its first error. A line "include FILE" runs another script, named from this one's folder.
+bool RunScript(PlaySession& session, const std::filesystem::path& file) {
+    std::ifstream script(file);
+    if (!script) throw std::runtime_error(file.string() + ": cannot be read");
+    std::string line;
+    for (int number = 1; std::getline(script, line); ++number) {
+        Arguments words(line);
+        if (words.AtEnd() || line.starts_with('#')) continue;
+        if (words.Word() == "include" ? RunScript(session, file.parent_path() / words.Rest()) : Answer(session, line)) continue;
+        LogError("{}:{}: failed: {}", file.string(), number, line);
+        return false;
+    }
+    return true;
+}
+
+int Run(int argc, char** argv) {
+    SessionOptions options;
+    std::filesystem::path script;
+    const auto readNow = [&](const std::string& text) {
+        const auto now = ParseDate(text);
+        if (!now) throw CLI::ValidationError("--now", "must have the form 2030-01-01T12:00:00Z");
+        options.now = *now;
+    };
+    CLI::App commandLine("Plays Musterfield without a window, by commands from standard input or a script.");
+    AddLaunchOptions(commandLine, options.launch);
+    commandLine.add_option_function<std::string>("--now", readNow, "The local services' time at launch");
+    commandLine.add_flag("--realtime", options.realtime, "Paces the frames by the wall clock");
+    commandLine.add_option("script", script, "A file of commands; the first error ends it");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    PlaySession session(options);
+    if (!script.empty()) return RunScript(session, script) ? 0 : 1;
+    for (std::string line; std::getline(std::cin, line);) Answer(session, line);
+    return 0;
+}
+
+}  // namespace
+}  // namespace muster
+
+int main(int argc, char** argv) try {
+    return muster::Run(argc, argv);
+} catch (const std::exception& error) {
+    muster::LogError("{}", error.what());
+    return 1;
+}

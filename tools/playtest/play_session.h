@@ -1,0 +1,80 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/core/date_time.h"
+#include "playtest/screenshots.h"
+
+namespace muster {
+
+struct SessionOptions {
+    LaunchOptions launch;
+
+    /// The outside world's time at the first launch.
+    DateTime now = std::chrono::sys_days(std::chrono::year(2030) / 1 / 1) + std::chrono::hours(12);
+
+    /// Paces the frames by the wall clock.
+    bool realtime = false;
+};
+
+/// What the game has sent out into the world.
+struct Happenings {
+    std::vector<std::string> sounds;
+    std::vector<Analytics::Event> analytics;
+    std::vector<std::string> urls;
+};
+
+/// A device on which the game is played without a window: it can be launched, quit and launched again on the same
+/// saves, while the outside world's clock goes on.
+class PlaySession {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    explicit PlaySession(SessionOptions options);
+
+    /// Quits the game if it still runs.
+    ~PlaySession();
+
+    /// The running game, or else one that has opened the saves and waits to be launched.
+    Game& Current();
+
+    /// The running game. Throws when there is none.
+    Game& Running();
+
+    void Launch();
+    void Quit();
+
+    /// Lets one frame pass: in the game if it runs and is not paused, and in the outside world either way.
+    void Frame();
+    void Wait(double seconds);
+
+    /// Runs until `done` says so; false when `seconds` pass first.
+    bool WaitUntil(const std::function<bool()>& done, double seconds);
+
+    /// Moves the outside world's clock on, without frames.
+    void Skip(std::chrono::seconds time) { options.now += time; }
+
+    /// The outside world's time.
+    DateTime Now() const { return options.now + std::chrono::seconds(frames / kFramesPerSecond); }
+
+    ShotFigures Shoot(const std::string& file) { return screenshots.Take(Running(), file); }
+
+    Happenings TakeHappenings() { return std::exchange(happenings, {}); }
+
+private:
+    void Pace();
+
+    SessionOptions options;
+    long frames = 0;
+    std::chrono::steady_clock::time_point nextFrame;
+    Happenings happenings;
+    Screenshots screenshots;
+    std::unique_ptr<Game> game;
+};
+
+}  // namespace muster

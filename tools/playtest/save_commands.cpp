@@ -1,0 +1,39 @@
+#include "playtest/commands.h"
+#include "playtest/play_session.h"
+#include "state/save_keys.h"
+
+namespace muster {
+
+namespace {
+
+SaveKey KeyNamed(const std::string& name) {
+    const auto key = FindSaveKey(name);
+    if (!key) throw std::runtime_error("there is no save key \"" + name + "\"");
+    return *key;
+}
+
+Json Preset(PlaySession& session, Arguments& arguments) {
+    Game& game = session.Current();
+    if (game.IsRunning()) throw std::runtime_error("preset comes before launch");
+    const std::string name = arguments.Word();
+    const SaveKey key = KeyNamed(name);
+    key.type == SaveType::Integer ? key.Save(arguments.Integer()) : key.Save(arguments.Rest());
+    game.platform.state.store.Flush();
+    return nullptr;
+}
+
+Json Saved(PlaySession& session, Arguments& arguments) {
+    session.Current();
+    const std::string name = arguments.Word();
+    const SaveKey key = KeyNamed(name);
+    if (!key.Exists()) return nullptr;
+    return key.type == SaveType::Integer ? Json(key.LoadInt()) : Json(key.LoadText());
+}
+
+}  // namespace
+
+Commands SaveCommands() {
+    return {{"preset", Preset}, {"saved", Saved}};
+}
+
+}  // namespace muster

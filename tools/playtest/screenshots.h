@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace muster {
+
+class Display;
+class Game;
+
+/// What it took to draw one frame.
+struct ShotFigures {
+    int drawCalls = 0;
+    long triangles = 0;
+    double frameMilliseconds = 0;
+};
+
+/// Draws a game without a window. It opens its GL context at the first shot, and must outlive the games that it drew.
+class Screenshots {
+public:
+    Screenshots();
+    ~Screenshots();
+
+    /// Writes the screen as a PNG. The figures are those of a frame whose meshes and pictures are already loaded.
+    ShotFigures Take(Game& game, const std::string& file);
+
+private:
+    std::unique_ptr<Display> display;
+};
+
+}  // namespace muster
