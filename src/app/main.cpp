@@ -34,7 +34,7 @@ void Play(const LaunchOptions& options) {
         if (game.IsPaused()) SDL_WaitEventTimeout(nullptr, kPausedWaitMilliseconds);
         const Clock::time_point previousStart = std::exchange(frameStart, Clock::now());
         const RenderTarget window = display->Target();
-        game.platform.graphics.screen.Resize(window.width, window.height);
+        game.platform.graphics.screen.Resize(window.Width(), window.Height());
         events.Poll(Screen::Size());
         if (game.IsPaused()) continue;
         game.Frame(std::chrono::duration<float>(frameStart - previousStart).count());

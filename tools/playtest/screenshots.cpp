@@ -1,0 +1,29 @@
+#include "playtest/screenshots.h"
+
+#include <chrono>
+
+#include "app/game.h"
+#include "engine/render/display.h"
+
+namespace muster {
+
+Screenshots::Screenshots() = default;
+Screenshots::~Screenshots() = default;
+
+ShotFigures Screenshots::Take(Game& game, const std::string& file) {
+    if (!display) display = std::make_unique<Display>();
+    const RenderTarget target(Screen::Width(), Screen::Height());
+    game.Draw(target);
+    FinishDrawing();
+
+    DrawStats::Counters() = {};
+    const auto start = std::chrono::steady_clock::now();
+    game.Draw(target);
+    FinishDrawing();
+    const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+
+    target.ReadPixels().WritePng(file, false);
+    return {DrawStats::Counters().drawCalls, DrawStats::Counters().triangles, elapsed.count()};
+}
+
+}  // namespace muster
