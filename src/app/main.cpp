@@ -52,7 +52,7 @@ int main(int argc, char** argv) try {
     CLI::App commandLine("Musterfield: muster your troops, then watch them fight.");
     AddLaunchOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
-    Play(options);
+    muster::Play(options);
     return 0;
 } catch (const std::exception& error) {
     muster::LogError("{}", error.what());

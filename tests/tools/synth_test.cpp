@@ -22,7 +22,8 @@ TEST(SynthSoak, TheMusicLoopsAreLongAndNeitherClipNorClick) {
     for (const auto& [name, recipe] : DataNode::Load(DataPath("sounds/recipes/music.json")).Members()) {
         const Stereo loop = Mixdown(recipe, instruments);
         EXPECT_GE(loop.size(), 30u * kSampleRate) << name;
-        EXPECT_TRUE(std::ranges::all_of(loop, [](Vec2 frame) { return std::abs(frame.x) < 1 && std::abs(frame.y) < 1; }));
+        EXPECT_TRUE(
+            std::ranges::all_of(loop, [](Vec2 frame) { return std::abs(frame.x) < 1 && std::abs(frame.y) < 1; }));
         EXPECT_LT(glm::distance(loop.back(), loop.front()), 0.02f) << name;
     }
 }

@@ -1,5 +1,6 @@
 #include "content/checks.h"
 #include "engine/audio/audio.h"
+#include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "state/battle_enums.h"
 

@@ -53,7 +53,8 @@ public:
     /// The command's value, if the claim `held`.
     Json Conclude(bool held) const {
         if (held) return actual;
-        throw std::runtime_error(command + " is " + actual.dump() + ", expected" + std::string(relation.sign) + wanted.dump());
+        throw std::runtime_error(command + " is " + actual.dump() + ", expected" + std::string(relation.sign) +
+                                 wanted.dump());
     }
 
 private:

@@ -31,8 +31,11 @@ Json Back(PlaySession& session, Arguments&) {
 }  // namespace
 
 Commands InputCommands() {
-    return {{"down", Pointer<&Input::PointerDown>}, {"move", Pointer<&Input::PointerMove>}, {"up", Pointer<&Input::PointerUp>},
-            {"type", Type}, {"back", Back}};
+    return {{"down", Pointer<&Input::PointerDown>},
+            {"move", Pointer<&Input::PointerMove>},
+            {"up", Pointer<&Input::PointerUp>},
+            {"type", Type},
+            {"back", Back}};
 }
 
 }  // namespace muster

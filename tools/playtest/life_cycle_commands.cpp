@@ -61,7 +61,8 @@ Json Events(PlaySession& session, Arguments& arguments) {
 
 Json Shot(PlaySession& session, Arguments& arguments) {
     const ShotFigures figures = session.Shoot(arguments.Rest());
-    return {{"draw_calls", figures.drawCalls}, {"triangles", figures.triangles}, {"frame_ms", figures.frameMilliseconds}};
+    return {
+        {"draw_calls", figures.drawCalls}, {"triangles", figures.triangles}, {"frame_ms", figures.frameMilliseconds}};
 }
 
 Json Stats(PlaySession& session, Arguments&) {
@@ -72,8 +73,18 @@ Json Stats(PlaySession& session, Arguments&) {
 }  // namespace
 
 Commands LifeCycleCommands() {
-    return {{"launch", Launch}, {"quit", Quit}, {"running", Running}, {"pause", SetPaused<true>}, {"resume", SetPaused<false>},
-            {"wait", Wait}, {"skip", Skip}, {"state", State}, {"until", Until}, {"events", Events}, {"shot", Shot}, {"stats", Stats}};
+    return {{"launch", Launch},
+            {"quit", Quit},
+            {"running", Running},
+            {"pause", SetPaused<true>},
+            {"resume", SetPaused<false>},
+            {"wait", Wait},
+            {"skip", Skip},
+            {"state", State},
+            {"until", Until},
+            {"events", Events},
+            {"shot", Shot},
+            {"stats", Stats}};
 }
 
 }  // namespace muster

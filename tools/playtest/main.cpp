@@ -29,7 +29,8 @@ bool RunScript(PlaySession& session, const std::filesystem::path& file) {
     for (int number = 1; std::getline(script, line); ++number) {
         Arguments words(line);
         if (words.AtEnd() || line.starts_with('#')) continue;
-        if (words.Word() == "include" ? RunScript(session, file.parent_path() / words.Rest()) : Answer(session, line)) continue;
+        if (words.Word() == "include" ? RunScript(session, file.parent_path() / words.Rest()) : Answer(session, line))
+            continue;
         LogError("{}:{}: failed: {}", file.string(), number, line);
         return false;
     }
@@ -60,9 +61,7 @@ int Run(int argc, char** argv) {
 }  // namespace
 }  // namespace muster
 
-int main(int argc, char** argv) try {
-    return muster::Run(argc, argv);
-} catch (const std::exception& error) {
+int main(int argc, char** argv) try { return muster::Run(argc, argv); } catch (const std::exception& error) {
     muster::LogError("{}", error.what());
     return 1;
 }

@@ -34,7 +34,8 @@ void AddTones(Stereo& mix, const std::vector<Tone>& tones, const Sounding& sound
     }
 }
 
-void AddTrack(Stereo& mix, const Recipe& recipe, const Track& track, const Instruments& instruments, RandomGenerator& noise) {
+void AddTrack(Stereo& mix, const Recipe& recipe, const Track& track, const Instruments& instruments,
+              RandomGenerator& noise) {
     const auto instrument = instruments.find(track.instrument);
     if (instrument == instruments.end()) throw std::invalid_argument("there is no instrument " + track.instrument);
     const float beatSeconds = 60 / recipe.tempo;
@@ -42,7 +43,8 @@ void AddTrack(Stereo& mix, const Recipe& recipe, const Track& track, const Instr
     for (const Note& note : ReadNotes(track, recipe.chords)) {
         // A player leans on the beat, and never strikes two notes quite alike.
         const float touch = (note.beat == std::floor(note.beat) ? 1 : 0.8f) * noise.Range(0.9f, 1.0f);
-        AddTones(mix, instrument->second, {note.beat * beatSeconds, note.beats * beatSeconds, note.frequency, gain * touch}, noise);
+        AddTones(mix, instrument->second,
+                 {note.beat * beatSeconds, note.beats * beatSeconds, note.frequency, gain * touch}, noise);
     }
 }
 
@@ -111,7 +113,13 @@ void WriteWav(const Stereo& sound, const std::string& file) {
     write(36 + dataBytes, 4);
     out << "WAVEfmt ";
     // The format's size, PCM, channels, frames and bytes a second, bytes a frame, bits a sample.
-    for (const auto& [value, bytes] : {std::pair{16, 4}, {1, 2}, {2, 2}, {kSampleRate, 4}, {kSampleRate * kFrameBytes, 4}, {kFrameBytes, 2}, {16, 2}}) {
+    for (const auto& [value, bytes] : {std::pair{16, 4},
+                                       {1, 2},
+                                       {2, 2},
+                                       {kSampleRate, 4},
+                                       {kSampleRate * kFrameBytes, 4},
+                                       {kFrameBytes, 2},
+                                       {16, 2}}) {
         write(value, bytes);
     }
     out << "data";

@@ -33,7 +33,9 @@ struct Tone {
     int repeat = 1;
     float interval = 0;
 };
-BOOST_DESCRIBE_STRUCT(Tone, (), (wave, pitch, partials, gain, start, attack, hold, sustain, decay, lowpass, highpass, resonance, vibrato, tremolo, drive, repeat, interval))
+BOOST_DESCRIBE_STRUCT(Tone, (),
+                      (wave, pitch, partials, gain, start, attack, hold, sustain, decay, lowpass, highpass, resonance,
+                       vibrato, tremolo, drive, repeat, interval))
 
 using Instruments = std::map<std::string, std::vector<Tone>>;
 

@@ -65,7 +65,8 @@ std::vector<Note> ReadNotes(const Track& track, std::string_view chords) {
         if (parts.size() > 1) beats = std::stof(std::string(parts[1]));
         const std::string_view chord = chordOfBar[static_cast<int>(beat / kBeatsPerBar) % chordOfBar.size()];
         for (const std::string_view note : Split(parts[0], '+')) {
-            if (note != "-") notes.push_back({beat, beats, note == "x" ? 1 : Frequency(Semitones(note, chord, track.octave))});
+            if (note != "-")
+                notes.push_back({beat, beats, note == "x" ? 1 : Frequency(Semitones(note, chord, track.octave))});
         }
         beat += beats;
     }
