@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "engine/gui/gui_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loader.h"
 
@@ -36,6 +37,7 @@ void Game::LaunchMainScene() {
 void Game::Frame(float seconds) {
     if (phase != Phase::Running) return;
     platform.input.BeginFrame();
+    platform.gui.Update();
     world.Frame(seconds);
     platform.state.store.EndFrame();
     if (Application::WantsQuit()) Quit();
@@ -58,7 +60,9 @@ void Game::Quit() {
 
 void Game::Draw(const RenderTarget& target) {
     if (!renderer) renderer = std::make_unique<Renderer>();
+    if (!guiRenderer) guiRenderer = std::make_unique<GuiRenderer>();
     renderer->Draw(world, target);
+    guiRenderer->Draw(target);
 }
 
 std::string_view Game::MenuState() const {

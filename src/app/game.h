@@ -11,6 +11,7 @@
 
 namespace muster {
 
+class GuiRenderer;
 class Renderer;
 class RenderTarget;
 
@@ -59,6 +60,7 @@ private:
     Phase phase = Phase::Unlaunched;
     std::optional<MainScene> mainScene;
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<GuiRenderer> guiRenderer;
 };
 
 }  // namespace muster

@@ -4,6 +4,7 @@
 #include "engine/audio/audio.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
+#include "engine/gui/gui.h"
 #include "engine/input/input.h"
 #include "engine/render/graphics.h"
 #include "engine/services/analytics.h"
@@ -28,6 +29,7 @@ struct Platform {
     Graphics graphics;
     Audio audio;
     Input input;
+    Gui gui{input};
     Application application;
     Browser browser;
     AnalyticsFile analytics;

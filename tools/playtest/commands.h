@@ -42,6 +42,7 @@ Json RunCommand(PlaySession& session, std::string_view line);
 // The families of commands, a file each.
 Commands LifeCycleCommands();
 Commands InputCommands();
+Commands WidgetCommands();
 Commands SaveCommands();
 Commands CheckCommands();
 

@@ -58,6 +58,13 @@ bool PlaySession::WaitUntil(const std::function<bool()>& done, double seconds) {
     return true;
 }
 
+void PlaySession::Tap(Vec2 point) {
+    Running().platform.input.PointerDown(0, point);
+    Frame();
+    Running().platform.input.PointerUp(0, point);
+    Frame();
+}
+
 void PlaySession::Pace() {
     std::this_thread::sleep_until(nextFrame);
     constexpr std::chrono::microseconds kFrame(1'000'000 / kFramesPerSecond);

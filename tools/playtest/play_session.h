@@ -56,6 +56,9 @@ public:
     /// Runs until `done` says so; false when `seconds` pass first.
     bool WaitUntil(const std::function<bool()>& done, double seconds);
 
+    /// Presses and releases at a point of the screen, a frame each.
+    void Tap(Vec2 point);
+
     /// Moves the outside world's clock on, without frames.
     void Skip(std::chrono::seconds time) { options.now += time; }
 

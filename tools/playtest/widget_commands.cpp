@@ -1,0 +1,60 @@
+#include "engine/gui/inspection.h"
+#include "playtest/commands.h"
+#include "playtest/play_session.h"
+
+namespace muster {
+
+namespace {
+
+Widget& WidgetNamed(PlaySession& session, const std::string& id) {
+    session.Running();
+    Widget* widget = FindWidget(id);
+    if (!widget) throw std::runtime_error("there is no widget \"" + id + "\"");
+    return *widget;
+}
+
+Json TextOrNull(const std::optional<std::string>& text) {
+    return text ? Json(*text) : Json();
+}
+
+Json Tap(PlaySession& session, Arguments& arguments) {
+    const std::string id = arguments.Word();
+    Widget& widget = WidgetNamed(session, id);
+    ScrollIntoView(widget);
+    const auto point = PressPoint(widget);
+    if (!point) throw std::runtime_error("a press would not reach " + id);
+    session.Tap(*point);
+    return nullptr;
+}
+
+Json Text(PlaySession& session, Arguments& arguments) {
+    return TextOrNull(VisibleText(WidgetNamed(session, arguments.Word())));
+}
+
+Json Pressable(PlaySession& session, Arguments& arguments) {
+    return PressPoint(WidgetNamed(session, arguments.Word())).has_value();
+}
+
+Json Widgets(PlaySession& session, Arguments&) {
+    session.Running();
+    auto list = Json::array();
+    for (const WidgetReport& widget : VisibleWidgets()) {
+        const Vec2 size = widget.rect.Size();
+        const Json rect{RoundToInt(widget.rect.min.x), RoundToInt(Screen::Height() - widget.rect.max.y),
+                        RoundToInt(size.x), RoundToInt(size.y)};
+        list.push_back({{"id", widget.id},
+                        {"text", TextOrNull(widget.text)},
+                        {"rect", rect},
+                        {"pressable", widget.pressable},
+                        {"fits", widget.fits}});
+    }
+    return list;
+}
+
+}  // namespace
+
+Commands WidgetCommands() {
+    return {{"tap", Tap}, {"text", Text}, {"pressable", Pressable}, {"widgets", Widgets}};
+}
+
+}  // namespace muster
