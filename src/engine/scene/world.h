@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/facade.h"
 #include "engine/scene/component.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/time.h"
@@ -26,7 +27,7 @@ public:
 };
 
 /// Owns every object, with the clock and the routines, and calls the components back. It never draws.
-class World {
+class World : public Facade<World> {
 public:
     World();
     ~World();
