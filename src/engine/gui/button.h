@@ -8,9 +8,7 @@ namespace muster {
 /// A picture that can be pressed. It is clicked when the pointer that pressed it lifts over it.
 class Button : public Image {
 public:
-    explicit Button(Sprite sprite = {}) : Image(std::move(sprite)) {
-        raycastTarget = true;
-    }
+    explicit Button(Sprite sprite = {}) : Image(std::move(sprite)) { raycastTarget = true; }
 
     Signal<> onDown;
     Signal<> onUp;

@@ -10,8 +10,7 @@ namespace muster {
 /// A text in a box, outlined and shadowed. It shrinks when it would leave the box.
 class Label : public Widget {
 public:
-    explicit Label(std::string text = {}, float fontSize = 40)
-        : text(std::move(text)), fontSize(fontSize) {}
+    explicit Label(std::string text = {}, float fontSize = 40) : text(std::move(text)), fontSize(fontSize) {}
 
     std::string text;
     float fontSize;

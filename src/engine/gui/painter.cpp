@@ -17,7 +17,7 @@ void Painter::Quad(const AtlasRegion& region, const Rect& rect, const Rect& part
     }
     ++batches.back().quads;
     const std::array bytes{ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(alpha)};
-    for (const Vec2 corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft}) {
+    for (const Vec2& corner : {kBottomLeft, kBottomRight, kTopRight, kTopLeft}) {
         vertices.push_back(
             {placement.toScreen * rect.At(corner), region.uv.At(part.At(corner)), bytes, grey ? 1.0f : 0.0f});
     }

@@ -11,10 +11,10 @@ void TextInput::Build() {
     const Color ink = Color::Hex(0x3B2718);
     raycastTarget = true;
     AddNodes(*this, {
-        muster::Text("", kFontSize).Inset(30, 8, 30, 8).Ink(ink.WithAlpha(0.45f)).PART(placeholder),
-        muster::Text("", kFontSize).Inset(30, 8, 30, 8).Ink(ink).Verbatim().PART(label),
-        Solid(ink).Size(4, kFontSize).Bind(caret),
-    });
+                        muster::Text("", kFontSize).Inset(30, 8, 30, 8).Ink(ink.WithAlpha(0.45f)).PART(placeholder),
+                        muster::Text("", kFontSize).Inset(30, 8, 30, 8).Ink(ink).Verbatim().PART(label),
+                        Solid(ink).Size(4, kFontSize).Bind(caret),
+                    });
     EveryFrame([this] { PlaceCaret(); });
 }
 
