@@ -23,6 +23,8 @@
 #define BIND(member) Bind(member, #member)
 /// The same for a part of a list item or another compound widget: the id continues that of the whole.
 #define PART(member) Bind(member, "." #member)
+/// `BIND` for a part of the node's widget, as in `.EXPOSE(label, camp_Gui.campExpInfo_Txt)`.
+#define EXPOSE(part, member) Expose([](auto& whole) { return whole.part; }, member, #member)
 
 namespace muster {
 
@@ -109,6 +111,11 @@ public:
     Node Bind(std::vector<Base*>& list, const char* id) const {
         widget->id = std::string(id) + '[' + std::to_string(list.size()) + ']';
         return list.push_back(&**this), *this;
+    }
+
+    template <class Pick, class Base>
+    Node Expose(Pick pick, Base*& member, const char* id) const {
+        return member = pick(**this), member->id = id, *this;
     }
 
     /// Adds a component.

@@ -52,6 +52,8 @@ public:
     Handle<Camera> camera;
     /// The length of a layout unit in the world, at scale 1.
     float unitLength = 0.01f;
+    /// Makes its units those of the screen's canvases, however near or far it is.
+    bool keepsScreenSize = false;
 
     void FitScreen() override {}
 

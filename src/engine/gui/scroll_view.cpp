@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/tween/tween.h"
+
 namespace muster {
 namespace {
 
@@ -52,6 +54,11 @@ void ScrollView::CenterOn(const Widget& item) {
     ScrollTo(Offset() + Along(viewport->LocalRect().Center() - Vec2(center)));
 }
 
+void ScrollView::StopMovement() {
+    velocity = 0;
+    Tween::Kill(*content);
+}
+
 void ScrollView::Wheel(float notches) {
     ScrollTo(Offset() - notches * kUnitsPerNotch);
 }
@@ -65,7 +72,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     if (!placement) return;
     const bool pastEnd = Offset() < 0 || Offset() > MaxOffset();
     const float moved = Along(event.delta) / placement->toScreen.Scale() * (pastEnd ? kDragSharePastEnd : 1);
-    dragging = true;
+    if (!std::exchange(dragging, true)) StopMovement();
     draggedThisFrame += moved;
     SetOffset(Offset() + moved);
 }

@@ -26,7 +26,8 @@ public:
     void ScrollTo(float offset);
     /// Jumps so that a widget of the content is as near the middle as it can be.
     void CenterOn(const Widget& item);
-    void StopMovement() { velocity = 0; }
+    /// Ends a fling, and any tween of the content.
+    void StopMovement();
     void Wheel(float notches);
 
     bool TakesPresses() const override { return true; }

@@ -10,7 +10,7 @@ std::optional<Affine> WorldCanvas::ToScreen() const {
     const Vec3 onScreen = eye->WorldToScreenPoint(position);
     if (onScreen.z < eye->nearClipPlane) return std::nullopt;
     const float pixelsPerWorldUnit = eye->WorldToScreenPoint(position + eye->Object().Rotation() * kUp).y - onScreen.y;
-    const Vec2 scale = Vec2(WorldScale()) * unitLength * pixelsPerWorldUnit;
+    const Vec2 scale = Vec2(WorldScale()) * (keepsScreenSize ? ScreenScale() : unitLength * pixelsPerWorldUnit);
     return Affine{{scale.x, 0}, {0, scale.y}, Vec2(onScreen)};
 }
 
