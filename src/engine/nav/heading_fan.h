@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/core/math.h"
+
+namespace muster {
+
+/// The headings that a walker may take, fanned out on both sides of the straight way to its goal. Bodies in the way
+/// close some of them, and the walker takes the straightest that stays open.
+class HeadingFan {
+public:
+    /// `straight` has length 1.
+    explicit HeadingFan(Vec2 straight) : straight(straight) {}
+
+    /// Closes the headings that would pass within `clearance` of a body at `offset` from the walker.
+    void Block(Vec2 offset, float distance, float clearance);
+
+    /// The best open heading, or none when the walker is hemmed in. `side` is the way round that it took last
+    /// (-1, 1, or 0 for neither) and is kept for as long as it leads anywhere, so that it follows a wall to its end.
+    std::optional<Vec2> Choose(int& side) const;
+
+    static constexpr int kTurnsPerSide = 8;
+
+private:
+    /// How many steps from straight the first open heading on a side lies; above `kTurnsPerSide` if there is none.
+    int FirstOpenTurn(int side) const;
+
+    Vec2 straight;
+    bool straightClosed = false;
+    std::array<int, 2 * kTurnsPerSide> closed{};  ///< The turns to side 1, then those to side -1.
+};
+
+}  // namespace muster
