@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 
+#include "army/camp_view.h"
 #include "engine/scene/component.h"
 
 namespace muster {
@@ -11,7 +12,7 @@ class AudioSource;
 struct SoundContent;
 
 /// Plays the sounds of the menus, the camp and the results, and switches between the two music tracks.
-class Audio_Manager : public Component {
+class Audio_Manager : public Component, public CampSounds {
 public:
     explicit Audio_Manager(const SoundContent& content);
     ~Audio_Manager() override;
@@ -29,11 +30,11 @@ public:
     void ChestReward() { Play("chest_reward"); }
     void FinalChestReward() { Play("final_chest_reward"); }
     void Upgrade() { Play("upgrade"); }
-    void TapOnTroop() { Play("tap_on_troop"); }
-    void TapOnCamp() { Play("tap_on_camp"); }
-    void TroopPlace() { Play("troop_place"); }
-    void TroopPlaceFail() { TroopPlace(); }
-    void TroopDrag() { Play("tap_drag"); }
+    void TapOnTroop() override { Play("tap_on_troop"); }
+    void TapOnCamp() override { Play("tap_on_camp"); }
+    void TroopPlace() override { Play("troop_place"); }
+    void TroopPlaceFail() override { TroopPlace(); }
+    void TroopDrag() override { Play("tap_drag"); }
     void Defeat() { Play("defeat"); }
     void Victory() { Play("victory"); }
     void Draw() { Play("draw"); }

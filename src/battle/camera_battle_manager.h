@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "army/gesture.h"
 #include "battle/battle_content.h"
 #include "engine/input/pointer_event.h"
 #include "engine/scene/component.h"
@@ -44,10 +45,8 @@ public:
     void LateUpdate() override;
 
 private:
-    static constexpr int kFreeSlot = -2;
-
     struct Finger {
-        int pointerID = kFreeSlot;
+        int pointerID = Gesture::kNoPointer;
         Vec2 lastPos{0};
     };
 

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "army/troop_agents.h"
 #include "battle/battle_links.h"
 #include "engine/scene/component.h"
 
@@ -21,7 +22,7 @@ struct BattleRules;
 
 /// Runs a battle: registers the troops of both sides, starts them, counts their deaths, and hands the outcome to the
 /// mode that started the battle. It also holds what all troops share.
-class GameController : public Component {
+class GameController : public Component, public TroopAgents {
 public:
     explicit GameController(const BattleContent& content);
     ~GameController() override;
@@ -49,7 +50,7 @@ public:
     void ResetPools();
 
     /// The live troops of a side, in the order of registration.
-    const std::vector<BotController*>& Bots(bool isBot1) const { return (isBot1 ? player : enemy).bots; }
+    const std::vector<BotController*>& Bots(bool isBot1) const { return isBot1 ? player_bots : enemy_bots; }
     /// The live troop whose object has this name, or null.
     BotController* GetBotController(const std::string& name) const;
     const BattleRules& Rules() const;
@@ -61,20 +62,20 @@ public:
     void SiegeBotReachingDest(bool isBot1);
     void SiegeBotReachedDest(bool isBot1);
 
+    void AddAgent(TroopObject& troop) override;
+    void SetupStats(TroopObject& troop, const ArmyStats& stats, int level, bool isBot1) override;
+    void GoToDestination(TroopObject& troop, Vec3 destination) override;
+
     void Awake() override;
 
 private:
-    struct Side {
-        std::vector<BotController*> bots;
-        int registered = 0;
-    };
-
+    void RegisterSide(bool isBot1, const std::vector<Handle<TroopObject>>& troops);
     void Register(BotController& bot);
     std::vector<BotController*> AllBots() const;
     void CountKill(Army army);
 
     void CheckBattleEnd();
-    bool HasWipedOutSide() const { return player.bots.empty() || enemy.bots.empty(); }
+    bool HasWipedOutSide() const { return player_bots.empty() || enemy_bots.empty(); }
     bool CheckStationaryUnreachable() const;
     Routine DestroyStationary_CR();
     Routine DelayGameOver();
@@ -85,12 +86,14 @@ private:
     void StartNextWave();
     void ShowResults(BattleResult result);
     void SiegeResetEverything();
+    void ResetWave();
 
     const BattleContent& content;
     std::unique_ptr<BattlePools> pools;
     std::unordered_map<std::string, BotController*> bots;
-    Side player;
-    Side enemy;
+    std::vector<BotController*> player_bots;
+    std::vector<BotController*> enemy_bots;
+    bool playerIsRegistered = false;
     int enemyBotsReachingDest = 0;
     int enemyBotsReachedDest = 0;
     bool useArmyManager = true;

@@ -72,7 +72,8 @@ void NavAgent::Show(float secondsBehind, float frameSeconds) {
     // A walker that waits for room faces its destination.
     const Vec2 toGoal = Normalized(orders.destination - Vec2(position.x, position.z));
     const Vec2 facing = navigation.crowd.Heading(id) + toGoal * (orders.speed * 0.2f);
-    if (facing != Vec2(0)) object.SetRotation(TurnedToward(object.Rotation(), facing, Clamp01(turnRate * frameSeconds)));
+    if (facing != Vec2(0))
+        object.SetRotation(TurnedToward(object.Rotation(), facing, Clamp01(turnRate * frameSeconds)));
 }
 
 }  // namespace muster

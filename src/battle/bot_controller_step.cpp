@@ -1,0 +1,140 @@
+#include <limits>
+
+#include "battle/bot_controller.h"
+#include "battle/game_controller.h"
+
+// How a troop chooses its target and its state. Every distance here is squared.
+namespace muster {
+namespace {
+
+/// A guard this near to its point stands still.
+constexpr float kAtGuardPoint = 0.1f;
+
+}  // namespace
+
+void BotController::FixedUpdate() {
+    FollowDebugSwitches();
+    botSiege.Step();
+    if (isPlayingBattle) CheckShouldDie();
+    if (isPlayingBattle && !IsDead()) {
+        Step();
+    } else {
+        Halt();
+    }
+}
+
+void BotController::Halt() {
+    const BotState state = IsDead() ? BotState::DEAD : BotState::IDLE;
+    if (botState == state) return;
+    lastBotState = botState = state;
+    botAnimation.Animate();
+}
+
+void BotController::Step() {
+    CalculateDistFromEnemy();
+    if (HoldsAttack()) {
+        botMovement.LookAtDir(closestEnemy->GetPos() - GetPos());
+    } else {
+        RefreshTarget();
+        botState = FindBotState();
+        Move();
+        lastBotState = botState;
+    }
+    botAnimation.Animate();
+}
+
+bool BotController::HoldsAttack() const {
+    return botState == BotState::ATTACK && distFromEnemy <= botInfo.attackDist_sqrd;
+}
+
+BotController* BotController::Target() const {
+    BotController* target = closestEnemy.Get();
+    return target && !target->IsDead() ? target : nullptr;
+}
+
+void BotController::CalculateDistFromEnemy() {
+    const BotController* target = Target();
+    distFromEnemy = target ? SqrMagnitude(target->GetPos() - GetPos()) - target->botInfo.extraRadius_sqrd
+                           : std::numeric_limits<float>::infinity();
+}
+
+bool BotController::IsTargetInAttackRange(bool isMelee) {
+    CalculateDistFromEnemy();
+    const bool isCloseAttack = isMelee && GetAttackLogic() == AttackLogic::RANGED_AND_MELEE;
+    return distFromEnemy <= (isCloseAttack ? botInfo.closeAttackDist_sqrd : botInfo.attackDist_sqrd);
+}
+
+void BotController::RefreshTarget() {
+    if (closestEnemy && Time::Now() < nextTimeFindTarget) {
+        distFromEnemy = SqrMagnitude(closestEnemy->GetPos() - GetPos());
+        return;
+    }
+    nextTimeFindTarget = Time::Now() + gameController.Rules().timeBetweenFindTarget + offsetTimeFindTarget;
+    FindTarget();
+}
+
+void BotController::FindTarget() {
+    const TroopType sought = botInfo.GetSearchTroopType();
+    const auto isSought = [sought](const BotController* bot) {
+        return sought != TroopType::DEFAULT && bot && bot->IsTroopType(sought);
+    };
+    const Vec3 position = GetPos();
+    BotController* best = closestEnemy.Get();
+    float bestDistance = distFromEnemy;
+    bool bestIsSought = isSought(Target());
+    for (BotController* candidate : gameController.Bots(!IsBot1())) {
+        const float distance = SqrMagnitude(candidate->GetPos() - position);
+        const bool candidateIsSought = isSought(candidate);
+        const bool isBetter = candidateIsSought == bestIsSought ? distance < bestDistance : candidateIsSought;
+        if (!isBetter || candidate->IsDead()) continue;
+        best = candidate;
+        bestDistance = distance;
+        bestIsSought = candidateIsSought;
+    }
+    distFromEnemy = bestDistance;
+    SetTarget(best);
+}
+
+void BotController::SetTarget(BotController* target) {
+    if (closestEnemy == target) return;
+    if (closestEnemy) closestEnemy->OnDieEvent.Remove(*this);
+    closestEnemy = target;
+    if (target) target->OnDieEvent.Add(*this, [this] { TargetDied(); });
+}
+
+BotState BotController::FindBotState() const {
+    if (botInfo.IsGuard()) return FindGuardState();
+    if (!Target()) return BotState::IDLE;
+    if (distFromEnemy <= botInfo.attackDist_sqrd) return BotState::ATTACK;
+    return IsStationary() ? BotState::IDLE : PaceFor(distFromEnemy);
+}
+
+BotState BotController::FindGuardState() const {
+    if (Target() && distFromEnemy <= botInfo.areaDist_sqrd) {
+        return distFromEnemy <= botInfo.attackDist_sqrd ? BotState::ATTACK : PaceFor(distFromEnemy);
+    }
+    const float distFromArea = SqrMagnitude(botInfo.areaPos - GetPos());
+    return distFromArea <= kAtGuardPoint ? BotState::IDLE : PaceFor(distFromArea);
+}
+
+BotState BotController::PaceFor(float squaredDistance) const {
+    return squaredDistance <= botInfo.walkDist_sqrd ? BotState::WALK : BotState::RUN;
+}
+
+void BotController::Move() {
+    if (botState != BotState::WALK && botState != BotState::RUN) return botMovement.StopAgent();
+    botMovement.StartAgent();
+    botMovement.UpdateDestination(Destination(), botInfo.attackDist);
+    if (botState == lastBotState) return;
+    botMovement.SetSpeed();
+    botSpecialAbility.PaceChanged(botState);
+}
+
+Vec3 BotController::Destination() const {
+    const BotController* target = Target();
+    if (!botInfo.IsGuard()) return target->GetPos();
+    const bool enemyInArea = target && SqrMagnitude(target->GetPos() - botInfo.areaPos) <= botInfo.areaDist_sqrd;
+    return enemyInArea ? target->GetPos() : botInfo.areaPos;
+}
+
+}  // namespace muster

@@ -1,0 +1,181 @@
+#include "battle/camera_battle_manager.h"
+
+#include <algorithm>
+
+#include "army/army_manager.h"
+#include "battle/game_controller.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/scene/collider.h"
+#include "engine/tween/tween.h"
+#include "state/layers.h"
+
+namespace muster {
+namespace {
+
+/// Fingers never leave a pinch together, so the camera ignores the one that stays for this long.
+constexpr float kPauseAfterPinch = 0.1f;
+constexpr float kPinchRayLength = 1000;
+
+float HalfHeightAtUnitDistance(const CameraFraming& framing) {
+    return std::tan(Radians(framing.fieldOfView / 2));
+}
+
+/// How far from its focus the camera has to stand to see the ground around `position`.
+float DistanceToSee(Vec3 position, const CameraFraming& framing) {
+    const Vec3 seen = glm::conjugate(Euler(framing.rotation)) * (position - framing.focus);
+    const Vec2 slope = Vec2(Screen::Aspect(), 1) * HalfHeightAtUnitDistance(framing) * framing.usable;
+    const Vec2 depth = (glm::abs(Vec2(seen)) + framing.margin) / slope;
+    return std::max(depth.x, depth.y) - seen.z;
+}
+
+}  // namespace
+
+void CameraBattleManager::Awake() {
+    gameCamera->Object().SetRotation(Euler(settings.framing.rotation));
+    ResetEverything();
+}
+
+void CameraBattleManager::LateUpdate() {
+    FrameArmies();
+}
+
+void CameraBattleManager::OnBeginDrag(const PointerEvent& eventData) {
+    Finger* slot = FindFinger(Gesture::kNoPointer);
+    if (!slot) return;
+    glide.Stop();
+    *slot = {eventData.pointerId, eventData.position};
+    lastZoomDist = FingerDistance();
+}
+
+void CameraBattleManager::OnDrag(const PointerEvent& eventData) {
+    Finger* finger = FindFinger(eventData.pointerId);
+    if (!finger) return;
+    const Vec2 from = std::exchange(finger->lastPos, eventData.position);
+    if (CountFingers() == 1) {
+        Pan(from, eventData.position);
+    } else if (!blockTouches) {
+        Pinch();
+    }
+}
+
+void CameraBattleManager::OnEndDrag(const PointerEvent& eventData) {
+    if (CountFingers() == 2) zoomEndedTime = Time::Now();
+    const bool wasPanning = CountFingers() == 1;
+    if (Finger* finger = FindFinger(eventData.pointerId)) finger->pointerID = Gesture::kNoPointer;
+    if (wasPanning && !blockTouches && PinchHasSettled()) Restart(glide, SmoothOutMovement());
+}
+
+void CameraBattleManager::PlayCinematic(bool startBattle) {
+    FrameArmies();
+    GameObject& camera = gameCamera->Object();
+    if (std::abs(camera.Position().x) <= settings.offset) return EndCinematic(startBattle);
+
+    blockTouches = true;
+    Tween::Kill(camera);
+    Tween::Rotate(camera, settings.framing.rotation, settings.cinematicMoveDuration)
+        .SetEase(settings.cinematicMoveEase)
+        .SetDelay(settings.cinematicMoveDelay);
+    Tween::Move(camera, startPosCamera, settings.cinematicMoveDuration)
+        .SetEase(settings.cinematicMoveEase)
+        .SetDelay(settings.cinematicMoveDelay)
+        .OnComplete([this, startBattle] { EndCinematic(startBattle); });
+}
+
+void CameraBattleManager::PlaySiegeStartCinematic() {
+    FrameArmies();
+    GameObject& camera = gameCamera->Object();
+    blockTouches = true;
+    Tween::Kill(camera);
+    camera.SetPosition(settings.siegeStartPos);
+    camera.SetRotation(Euler(settings.siegeStartRot));
+    Tween::Rotate(camera, settings.framing.rotation, settings.siegeStartDuration)
+        .SetEase(settings.siegeRotStartEase)
+        .SetDelay(settings.siegeStartDelay);
+    Tween::Move(camera, startPosCamera, settings.siegeStartDuration)
+        .SetEase(settings.siegeStartEase)
+        .SetDelay(settings.siegeStartDelay)
+        .OnComplete([this] { blockTouches = false; });
+}
+
+void CameraBattleManager::ResetEverything() {
+    blockTouches = false;
+    Tween::Kill(gameCamera->Object());
+    // A fly-in that is cut short would otherwise leave the camera facing the castle.
+    gameCamera->Object().SetRotation(Euler(settings.framing.rotation));
+    gameCamera->Object().SetPosition(startPosCamera);
+    gameCamera->fieldOfView = settings.framing.fieldOfView;
+    needsFraming = true;
+}
+
+void CameraBattleManager::ResetPointerIDs() {
+    fingers = {};
+}
+
+CameraBattleManager::Finger* CameraBattleManager::FindFinger(int pointerID) {
+    const auto found = std::ranges::find(fingers, pointerID, &Finger::pointerID);
+    return found == fingers.end() ? nullptr : &*found;
+}
+
+int CameraBattleManager::CountFingers() const {
+    return static_cast<int>(std::ssize(fingers) - std::ranges::count(fingers, Gesture::kNoPointer, &Finger::pointerID));
+}
+
+bool CameraBattleManager::PinchHasSettled() const {
+    return Time::Now() - zoomEndedTime > kPauseAfterPinch;
+}
+
+void CameraBattleManager::Pan(Vec2 from, Vec2 to) {
+    currentDisplacement = touchCamera->ScreenToWorldPoint({from, 0}) - touchCamera->ScreenToWorldPoint({to, 0});
+    if (!blockTouches && PinchHasSettled()) MoveTo(gameCamera->Object().Position() + kRight * currentDisplacement.x);
+}
+
+void CameraBattleManager::Pinch() {
+    const float step = (FingerDistance() - lastZoomDist) * settings.zoomSpeed;
+    lastZoomDist = FingerDistance();
+    const Ray ray = gameCamera->ScreenPointToRay((fingers[0].lastPos + fingers[1].lastPos) / 2.0f);
+    const auto hit = Raycast(GetWorld(), ray, kPinchRayLength, Layers::Mask(Layers::CameraGround));
+    if (!hit) return;
+
+    const Vec3 position = gameCamera->Object().Position();
+    const Vec3 toTarget = hit->point - position;
+    MoveTo(glm::length(toTarget) <= std::abs(step) ? hit->point : position + Normalized(toTarget) * step);
+}
+
+Routine CameraBattleManager::SmoothOutMovement() {
+    while (glm::length(currentDisplacement) > settings.minSpeed_MovementSmoothOut) {
+        if (PinchHasSettled()) {
+            currentDisplacement *= settings.smoothOutSpeed_Movement;
+            MoveTo(gameCamera->Object().Position() + kRight * currentDisplacement.x);
+        }
+        co_await NextFrame();
+    }
+}
+
+void CameraBattleManager::MoveTo(Vec3 position) {
+    const Vec3 lower{settings.minPos.x, settings.minPos.y, settings.maxPos.z};
+    const Vec3 upper{settings.maxPos.x, settings.maxPos.y, settings.minPos.z};
+    gameCamera->Object().SetPosition(glm::clamp(position, lower, upper));
+}
+
+void CameraBattleManager::FrameArmies() {
+    if (!std::exchange(needsFraming, false)) return;
+    const CameraFraming& framing = settings.framing;
+    float distance = framing.minDistance;
+    for (const auto* side : {&army_Manager->ArmyPlayer, &army_Manager->ArmyEnemy}) {
+        for (const Handle<TroopObject>& troop : *side) {
+            if (troop) distance = std::max(distance, DistanceToSee(troop->Position(), framing));
+        }
+    }
+    MoveTo(framing.focus - Euler(framing.rotation) * kForward * distance);
+    startPosCamera = gameCamera->Object().Position();
+    touchCamera->orthographicSize = distance * HalfHeightAtUnitDistance(framing);
+}
+
+void CameraBattleManager::EndCinematic(bool startBattle) {
+    blockTouches = false;
+    if (startBattle) gameController->StartBattle();
+    ResetPointerIDs();
+}
+
+}  // namespace muster
