@@ -1,0 +1,64 @@
+#pragma once
+
+#include <vector>
+
+#include "battle/battle_links.h"
+#include "engine/scene/component.h"
+#include "progression/level_values.h"
+
+namespace muster {
+
+class FlagsView;
+class NetworkClock;
+
+/// Owns the campaign's levels and the timer that gives flags back, one at a time up to the cap, also for the time
+/// the game was closed. A level index counts from 0 and must name an existing level.
+class Level_Manager : public Component, public BattleLevels, public FlagSettings {
+public:
+    explicit Level_Manager(const LevelContent& content);
+
+    FlagsView* view = nullptr;
+    NetworkClock* timeValidator = nullptr;
+
+    /// This run's copies of the authored levels, in play order.
+    std::vector<LevelValues> LevelsValues;
+
+    int CountLevelsCompleted() const override;
+    bool IsLevelCompleted(int targetIndex) const;
+    bool LevelsCompleted() const;
+
+    /// The level to play next; the last one once all are completed.
+    int GetTargetLevel() const;
+
+    const std::vector<ArmyValues>& GetValuesArmyLevels(int targetIndex) const;
+    const std::vector<Reward>& GetValuesLevelRewards(int targetIndex) const;
+    Tier GetLevelChestsTier(int targetIndex) const;
+
+    /// Makes `LevelsValues` fresh copies of the authored levels.
+    void SetLevelValuesInstantiated();
+
+    /// Gives every chest reward the chest tier of its level.
+    void SetLevelsChestsTiers();
+
+    /// Adds the flags earned since the game was last paused or closed. It never takes any away.
+    void SetCheckShouldAddFlagOnStart();
+
+    /// Restarts the flag timer, as everyone must who changes the flag count.
+    void SetCheckShouldAddFlag(bool resetRunTime);
+
+    void Start() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
+
+private:
+    Routine CheckShouldAddFlag_CR(bool resetRunTime);
+    const LevelValues& Level(int targetIndex) const;
+    int SecondsPerFlag() const;
+    void SaveFlagTimer();
+
+    const std::vector<LevelValues>& authored;
+    int flagRunTime = 0;  ///< Seconds counted toward the next flag.
+    RoutineHandle flagTimer;
+};
+
+}  // namespace muster
