@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/kit/kit.h"
+
+namespace muster {
+
+/// The toast.
+struct Info_Gui : PanelHolder {
+    Label* info_Txt = nullptr;
+    Image* icon = nullptr;
+};
+
+struct Notification_Gui : PanelHolder {
+    Label* notification_Txt = nullptr;
+    Button* ok_Btn = nullptr;
+    Button* back_Btn = nullptr;
+};
+
+struct Rate_Gui : PanelHolder {
+    Button* rate_Btn = nullptr;
+    Button* closeRate_Btn = nullptr;
+};
+
+struct Loading_Gui : PanelHolder {
+    /// How long the overlay stays, in seconds.
+    float Loading_Delay = 1;
+};
+
+void LayOut(Info_Gui& info_Gui);
+void LayOut(Notification_Gui& notification_Gui);
+void LayOut(Rate_Gui& rate_Gui);
+void LayOut(Loading_Gui& loading_Gui);
+
+/// Fits the toast around its text, and its icon if that is shown.
+void FitToast(const Info_Gui& info_Gui);
+
+}  // namespace muster

@@ -1,0 +1,61 @@
+#include "ui/overlays/overlays_gui.h"
+
+namespace muster {
+
+// clang-format off
+void LayOut(Info_Gui& info_Gui) {
+    info_Gui.MakePanel("info_Gui", CanvasLayer::Info).Size(0, 128).With({
+        Picture("shadow").Inset(-36, -26, -36, -46),
+        Picture("tooltip"),
+        Text("", theme::kLarge).Size(1500, 90).Verbatim().BIND(info_Gui.info_Txt),
+        Picture().At(kMidLeft, 78, 0).Size(96).BIND(info_Gui.icon),
+    });
+    info_Gui.thisCanvasGroup->alpha = 0;
+}
+
+void LayOut(Notification_Gui& notification_Gui) {
+    notification_Gui.MakePanel("notification_Gui", CanvasLayer::Notification).Hidden().With({
+        Dimmer(),
+        Make<Dialog>("Notice", Vec2(880, 500)).With({
+            Text("", theme::kLarge).Row(kCenter, 40, 170, 90).Wrap().Ink(theme::kInk)
+                .BIND(notification_Gui.notification_Txt),
+            RaisedButton("button_green", "OK").At(kBottom, 0, 116).BIND(notification_Gui.ok_Btn),
+            CloseButton().BIND(notification_Gui.back_Btn),
+        }),
+    });
+}
+
+void LayOut(Rate_Gui& rate_Gui) {
+    rate_Gui.MakePanel("rate_Gui", CanvasLayer::Rate).Hidden().With({
+        Dimmer(),
+        Make<Dialog>("Enjoying the Fight?", Vec2(940, 620)).With({
+            Picture("icon_star").At(-260, 105).Size(110).Angle(16),
+            Picture("icon_star").At(-138, 125).Size(124).Angle(8),
+            Picture("icon_star").At(0, 135).Size(144),
+            Picture("icon_star").At(138, 125).Size(124).Angle(-8),
+            Picture("icon_star").At(260, 105).Size(110).Angle(-16),
+            Text("Your first castle has fallen! Tell other commanders what you think of Musterfield.", theme::kBody)
+                .Row(kCenter, -36, 130, 90).Wrap().Ink(theme::kInk),
+            RaisedButton("button_green", "Rate").At(kBottom, 0, 116).BIND(rate_Gui.rate_Btn),
+            CloseButton().BIND(rate_Gui.closeRate_Btn),
+        }),
+    });
+}
+
+void LayOut(Loading_Gui& loading_Gui) {
+    loading_Gui.MakePanel("loading_Gui", CanvasLayer::Loading).Hidden().With({
+        Backdrop("backdrop_slate"),
+        Picture("spinner").At(0, 50).Size(180).Having<Spin>(360.0f),
+        Text("Loading...", theme::kTitle).At(0, -110).Size(600, 80),
+    });
+}
+// clang-format on
+
+void FitToast(const Info_Gui& info_Gui) {
+    constexpr float kMargin = 56;
+    const float iconRoom = info_Gui.icon->ActiveSelf() ? 88 : 0;
+    info_Gui.thisPanel->SetWidth(info_Gui.info_Txt->Layout().extent.x + iconRoom + 2 * kMargin);
+    info_Gui.info_Txt->SetAnchoredPosition({iconRoom / 2, 0});
+}
+
+}  // namespace muster
