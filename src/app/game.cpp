@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/startup_scene.h"
 #include "engine/gui/gui_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loader.h"
@@ -8,6 +9,7 @@ namespace muster {
 
 namespace {
 
+constexpr const char* kStartupScene = "Startup";
 constexpr const char* kMainScene = "~MainScene";
 
 }  // namespace
@@ -21,12 +23,13 @@ Game::~Game() = default;
 void Game::RegisterScenes() {
     auto& scenes = world.System<SceneLoader>();
     const auto buildMain = [this](GameObject& root) { BuildMainScene(mainScene.emplace(platform, content, root)); };
+    scenes.Register(kStartupScene, {.build = BuildStartupScene});
     scenes.Register(kMainScene, {.build = buildMain});
 }
 
 void Game::Launch() {
     phase = Phase::Running;
-    world.System<SceneLoader>().LoadAsync(kMainScene, LoadMode::Single);
+    world.System<SceneLoader>().LoadNow(kStartupScene, LoadMode::Single);
 }
 
 void Game::LaunchMainScene() {

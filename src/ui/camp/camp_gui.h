@@ -9,7 +9,8 @@ class PointerArea;
 /// A round button of the camp's menus, with its name below it.
 class MenuButton : public Button {
 public:
-    MenuButton(Sprite sprite, std::string text, float side) : Button(std::move(sprite)), text(std::move(text)), side(side) {}
+    MenuButton(Sprite sprite, std::string text, float side)
+        : Button(std::move(sprite)), text(std::move(text)), side(side) {}
 
     /// Draws the eye to a button that has something new behind it.
     Badge* mark = nullptr;

@@ -79,8 +79,9 @@ void CampPanel::BindArmyTools() {
         ui.grid_Manager->ResetGrid(true);
         CloseResetConfirm();
     });
-    OnClose(camp_Gui.closeResetGridConfirm_Btn, WhichGuiIsOpen::ResetConfirm, [this] { CloseResetConfirm(); },
-            PressSound::Click);
+    OnClose(
+        camp_Gui.closeResetGridConfirm_Btn, WhichGuiIsOpen::ResetConfirm, [this] { CloseResetConfirm(); },
+        PressSound::Click);
 }
 
 void CampPanel::SetLoadButtons(std::string_view gridID) {
@@ -88,7 +89,8 @@ void CampPanel::SetLoadButtons(std::string_view gridID) {
         const bool selected = id == gridID;
         button->shade->SetActive(!selected);
         ButtonAnim::SetRestScale(*button, selected ? 1.1f : 0.95f);
-        if (selected) camp_Gui.infoConfirm_Txt->text = fmt::format("Are You Sure You Want To Clear Army {} ?", button->number);
+        if (selected)
+            camp_Gui.infoConfirm_Txt->text = fmt::format("Are You Sure You Want To Clear Army {} ?", button->number);
     }
 }
 
@@ -137,7 +139,9 @@ void CampPanel::SetLevelsButtonBasedOnArmy(bool useAnimation) {
     using enum LevelsButtonStep;
     if (HasWonALevel()) return;
     const int power = ui.army_Manager->currentArmy;
-    const LevelsButtonStep now = power <= kFirstStepPower ? Empty : power < ui.currentArmyLevelTutorial ? Growing : Ready;
+    const LevelsButtonStep now = power <= kFirstStepPower              ? Empty
+                                 : power < ui.currentArmyLevelTutorial ? Growing
+                                                                       : Ready;
     camp_Gui.canvasTutorial->SetActive(now != Ready);
     camp_Gui.dragCaption->SetActive(now == Empty);
     camp_Gui.levels_Btn->sprite = now == Ready ? camp_Gui.challenges : camp_Gui.challengesLocked;
