@@ -1,5 +1,7 @@
 #pragma once
 
+#include "army/camp_content.h"
+#include "progression/player_level_manager.h"
 #include "state/troop_kind.h"
 
 namespace muster {
@@ -7,6 +9,8 @@ namespace muster {
 /// The authored rules and numbers of the game. Making one reads and checks them, and throws DataError.
 struct GameContent {
     TroopRoster troops = LoadTroopRoster();
+    CampContent camp = LoadCampContent();
+    std::vector<PlayerLevelValues> playerLevels = LoadPlayerLevels();
 };
 
 }  // namespace muster

@@ -8,6 +8,7 @@ namespace muster {
 void BuildMainScene(MainScene& scene) {
     // Managers wake and start in the order of adding, and the saves must exist before any other reads them.
     scene.save_Manager = &scene.root.Add<Save_Manager>();
+    AddArmy(scene);
 }
 
 }  // namespace muster

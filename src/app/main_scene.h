@@ -2,7 +2,15 @@
 
 namespace muster {
 
+class Army_Manager;
+class CameraManager;
+class CameraManager_EnemyGrid;
+class CameraRig;
+class DragTroop_Manager;
+class FixCameraSizeManager;
 class GameObject;
+class Grid_Manager;
+class PlayerLevel_Manager;
 class Save_Manager;
 struct GameContent;
 struct Platform;
@@ -14,9 +22,21 @@ struct MainScene {
     GameObject& root;
 
     Save_Manager* save_Manager = nullptr;
+
+    CameraRig* menuCamera = nullptr;
+    Army_Manager* army_Manager = nullptr;
+    Grid_Manager* grid_Manager = nullptr;
+    CameraManager* cameraManager = nullptr;
+    CameraManager_EnemyGrid* cameraManager_EnemyGrid = nullptr;
+    FixCameraSizeManager* fixCameraSizeManager = nullptr;
+    DragTroop_Manager* dragTroop_Manager = nullptr;
+    PlayerLevel_Manager* playerLevel_Manager = nullptr;
 };
 
 /// Adds every manager under `scene.root` and wires them. Call it inside World::Build.
 void BuildMainScene(MainScene& scene);
+
+// Its steps, from the wire_<folder>.cpp files.
+void AddArmy(MainScene& scene);
 
 }  // namespace muster

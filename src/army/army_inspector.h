@@ -35,8 +35,10 @@ public:
     /// The copies placed, "/" and the copies allowed.
     std::string CountText() const;
 
-    /// Takes a new level with its copy limit, and refreshes the camp and its labels.
+    /// Takes a new level with its copy limit, and refreshes the camp.
     void SetLevel(int newLevel);
+    /// Brings the camp, its labels' texts and its idle figure in line with the record.
+    void RefreshCamp();
 
     /// Shows the camp exactly when the kind is available.
     void SetTroopAvailable();

@@ -16,6 +16,7 @@
 namespace muster {
 
 class CampView;
+class CellGrid;
 class FixCameraSizeManager;
 class Grid_Manager;
 class TroopAgents;
@@ -99,7 +100,6 @@ public:
     void SetCampsState(bool state) { camps.SetActive(state); }
     void SetCampsBasedOnLevel();
     void SetCampTroopsStart();
-    void SetTroopsCanvasAndTexts();
     void SetTroopsColorTexts();
     void SetTroopsCanvasScale(float scale);
     /// `visibilityID` is one of the three choices in `PlayerPrefs_Settings`; another changes nothing.
@@ -113,6 +113,8 @@ public:
 
     /// Makes a complete agent, or else a resting figure for a grid. `spawnParent` may be null.
     TroopObject& InstantiateTroop(bool willBatle, Army army, Vec3 spawnPos, Quat spawnRot, GameObject* spawnParent);
+    /// Adds a figure's power and copy to the counts, and places it on the camp grid where it stands.
+    void EnlistTroop(TroopObject& troop);
     /// With `setCurrentArmy`, its power and its copy are given back.
     void DestroyTroop(TroopObject& troop, bool setCurrentArmy);
     void SetArmyBlue(TroopObject& troop) const;
@@ -162,6 +164,8 @@ private:
     void RefreshPower();
     TroopObject& LayOut(bool willBatle, Army army, CellID primary, GameObject* parent);
     void SetupStats(TroopObject& troop, int level, bool isBot1);
+    /// Makes the wave's troops, hidden, on the cells of `square`, and returns their summary.
+    std::vector<ArmyValues> PlaceWave(const std::vector<ArmyValues>& siegeWave, CellGrid& square);
     Routine SetSiegeArmyWave_CR(std::vector<ArmyValues> siegeWave);
 
     std::vector<ArmyInspector> ArmyInspectorValues;

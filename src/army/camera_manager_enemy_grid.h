@@ -1,10 +1,14 @@
 #pragma once
 
+#include <set>
+
 #include "army/pan_zoom_camera.h"
 
 namespace muster {
 
-/// Pans and zooms the view of another player's grid. The spectating screen sends it the drag events of its surface.
+class PointerArea;
+
+/// Pans and zooms the view of another player's grid.
 class CameraManager_EnemyGrid : public PanZoomCamera {
 public:
     CameraManager_EnemyGrid(CameraRig& camerasTrans, const CameraSettings& settings)
@@ -18,6 +22,15 @@ private:
     void Pinch(float size, float delta) override;
 
     Vec3 startPos;
+};
+
+/// Hands the drags on the spectating screen's surface to the enemy-grid camera. A finger counts from its first drag.
+class InputHandler_CameraEnemyGrid : public Component {
+public:
+    InputHandler_CameraEnemyGrid(PointerArea& surface, CameraManager_EnemyGrid& camera);
+
+private:
+    std::set<int> dragging;
 };
 
 }  // namespace muster

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -35,8 +36,8 @@ struct CameraSettings {
 struct CampContent {
     std::vector<Army> ArmyAvailableInspector;  ///< The kinds that a new player has.
     std::map<Rarity, int> startLevels;
-    /// A camp's model at each level; the last serves for all higher levels.
-    std::map<CampCategory, std::vector<std::string>> Camps;
+    /// How grand a camp is at each level of its kind; the last serves for all higher levels.
+    std::vector<int> campStages;
     Color whiteColor, yellowColor, redColor;  ///< Of labels.
     Color blueArmy, redArmy;
     Color greenMarker, yellowMarker, redMarker;
@@ -46,6 +47,8 @@ struct CampContent {
     CameraSettings camera;
     std::vector<CampLocation> locations;  ///< By growing grid size.
 
+    /// The model of a camp whose kind has reached `level`.
+    std::string CampModel(CampCategory category, int level) const;
     /// The first layout that is large enough for a grid of `gridSize` cells a side, or else the last.
     const CampLocation& LayoutFor(int gridSize) const;
 };

@@ -62,6 +62,7 @@ private:
     };
 
     std::optional<RaycastHit> Cast(Vec2 screenPoint, unsigned layers) const;
+    std::optional<RaycastHit> GroundAt(Vec2 screenPoint) const;
     std::optional<Target> TargetAt(Vec2 screenPoint) const;
     void FirstPress(const PointerEvent& eventData);
     void HandHoldToCamera(Vec2 position);

@@ -102,6 +102,7 @@ public:
 
 private:
     void LoadSelectedGrid();
+    std::vector<TroopObject*> CampTroops() const;
     std::vector<TroopObject*> TroopsUnder(const TroopObject& troop) const;
     Color SetLocalGridMaterial(const TroopObject& troop, ArmySelection armySelection) const;
     void SetGridBattle(GridParent& gridParent, const CellRect& corners, bool isPlayer, bool willBattle) const;

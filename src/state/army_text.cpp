@@ -24,6 +24,14 @@ Army KindNamed(std::string_view name) {
     return KindFromName(name).value_or(Army::None);
 }
 
+ArmyValues MakeArmyValues(Army army, int level, int count) {
+    return {.nameID = std::string(EnumName(army)),
+            .army = army,
+            .armyCount = count,
+            .ArmyLevel = {level},
+            .rarity = RarityOf(army)};
+}
+
 bool IsOnField(int coordinate) {
     return -kMaxCellCoordinate <= coordinate && coordinate <= kMaxCellCoordinate;
 }
@@ -87,12 +95,13 @@ std::string WriteSummary(std::span<const ArmyValues> entries) {
     return summary;
 }
 
-ArmyValues MakeArmyValues(Army army, int level, int count) {
-    return {.nameID = std::string(EnumName(army)),
-            .army = army,
-            .armyCount = count,
-            .ArmyLevel = {level},
-            .rarity = RarityOf(army)};
+void CountTroop(std::vector<ArmyValues>& entries, Army army, int level) {
+    const auto entry = std::ranges::find(entries, army, &ArmyValues::army);
+    if (entry == entries.end()) {
+        entries.push_back(MakeArmyValues(army, level, 1));
+    } else {
+        ++entry->armyCount;
+    }
 }
 
 }  // namespace muster

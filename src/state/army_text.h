@@ -42,7 +42,8 @@ std::string WriteGrid(std::span<const GridRecord> records);
 ArmyText<ArmyValues> ReadSummary(std::string_view summary);
 std::string WriteSummary(std::span<const ArmyValues> entries);
 
-/// An entry for `count` troops of one kind and level, without its footprint.
-ArmyValues MakeArmyValues(Army army, int level, int count);
+/// Counts one more troop in its kind's entry of a summary. A kind's first troop starts the entry and gives it its
+/// level.
+void CountTroop(std::vector<ArmyValues>& entries, Army army, int level);
 
 }  // namespace muster

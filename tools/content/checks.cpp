@@ -9,6 +9,7 @@ namespace muster {
 namespace {
 
 constexpr void (*kChecks[])(const GameContent&) = {
+    CheckCamps,
     CheckSounds,
 };
 

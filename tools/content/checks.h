@@ -8,6 +8,10 @@ struct GameContent;
 bool CheckContent(const GameContent& content);
 
 // The checks, a file each. Each throws DataError at its first complaint.
+void CheckCamps(const GameContent& content);
 void CheckSounds(const GameContent& content);
+
+/// Logs where each layout puts each camp, then checks that none overlap.
+void ListCamps(const GameContent& content);
 
 }  // namespace muster

@@ -41,6 +41,9 @@ int Run(int argc, char** argv) {
     CLI::App commandLine("Checks, shows and edits the content in data/.");
     commandLine.require_subcommand(1);
     commandLine.add_subcommand("check", "Loads all of data/ and fails on any error")->callback(Check);
+    commandLine.add_subcommand("camps", "Lists where the camps stand around each size of grid")->callback([] {
+        ListCamps(GameContent());
+    });
     Operands operands;
     AddPreviews(commandLine, operands);
     CLI11_PARSE(commandLine, argc, argv);

@@ -11,7 +11,8 @@ namespace {
 
 Commands AllCommands() {
     Commands all;
-    for (const auto family : {LifeCycleCommands, InputCommands, WidgetCommands, SaveCommands, CheckCommands})
+    for (const auto family :
+         {LifeCycleCommands, InputCommands, WidgetCommands, ArmyCommands, SaveCommands, CheckCommands})
         all.merge(family());
     return all;
 }

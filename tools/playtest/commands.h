@@ -43,6 +43,7 @@ Json RunCommand(PlaySession& session, std::string_view line);
 Commands LifeCycleCommands();
 Commands InputCommands();
 Commands WidgetCommands();
+Commands ArmyCommands();
 Commands SaveCommands();
 Commands CheckCommands();
 

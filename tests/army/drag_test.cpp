@@ -1,0 +1,196 @@
+#include "army/field_fixture.h"
+#include "engine/render/decal.h"
+#include "state/army_text.h"
+
+namespace muster {
+namespace {
+
+class DragTest : public FieldFixture {
+protected:
+    DragTest() { allAvailable = true; }
+
+    int Cost(Army army) const { return roster[army].armyCost; }
+
+    /// Expects this grid text in the saves, and the cells, the figures, the power and the copies to agree with it.
+    void ExpectArmy(std::string_view grid) {
+        EXPECT_EQ(PlayerPrefs_Saves::LoadGrid(), grid);
+        const std::vector<GridRecord> records = ReadGrid(grid).records;
+        int power = 0;
+        int covered = 0;
+        for (const auto& [cell, army] : records) {
+            power += Cost(army);
+            covered += static_cast<int>(roster[army].cellType);
+            const CellRect footprint = Footprint(cell, roster[army].cellType);
+            for (const CellID part : footprint.Cells())
+                EXPECT_EQ(Grid().Grid.GetCellValues(part)->CellsCorners, footprint);
+            EXPECT_EQ(Grid().Grid.GetCellValues(cell)->troop_TR->Position(), footprint.Center());
+        }
+        EXPECT_EQ(Kinds().currentArmy, power);
+        EXPECT_EQ(std::ranges::count(Grid().Grid.cells, false, &Cell::IsEmpty), covered);
+        EXPECT_EQ(std::ranges::size(Grid().gridCamp_Parent->troops->Children()), records.size());
+        for (const Army army : AllKinds()) {
+            EXPECT_EQ(Kind(army).currentCount, std::ranges::count(records, army, &GridRecord::army));
+            EXPECT_EQ(Kind(army).Camp->figure->ActiveSelf(), Kind(army).CanAddTroop());
+        }
+        EXPECT_FALSE(witness.inputOnTop);
+    }
+};
+
+TEST_F(DragTest, ACopyFromACampIsPlacedReplacesOrIsRefused) {
+    const std::string pair = ".|0|0|Archer.|1|0|Archer";
+    const int archers = 2 * Cost(Army::Archer);
+    const int rider = Cost(Army::Horse_Man);
+    const struct {
+        int cap;
+        CellID cell;
+        std::string after;
+        Color marker;
+        const char *sound, *toast;
+    } cases[] = {
+        {archers + rider, {2, 2}, pair + ".|2|2|Horse_Man", content.greenMarker, "place", ""},
+        {archers + rider - 1, {2, 2}, pair, content.redMarker, "fail", "Not Enough Power"},
+        {rider, {0, 0}, ".|0|0|Horse_Man", content.yellowMarker, "place", ""},
+        {rider - 1, {0, 0}, pair, content.redMarker, "fail", ""},
+        {99, {1, 0}, pair, content.redMarker, "fail", ""},  // Half free.
+        {99, {3, 0}, pair, content.redMarker, "", ""},      // Over the edge.
+        {99, {5, 0}, pair, content.redMarker, "", ""},      // Beside the grid.
+    };
+    for (const auto& [cap, cell, after, marker, sound, toast] : cases) {
+        SCOPED_TRACE(testing::Message() << "cap " << cap << " at x " << cell.x);
+        levels[0].maxArmy = cap;
+        witness = {};
+        Open(pair);
+        Drag(AtCamp(Army::Horse_Man), AtCell(cell.x, cell.z));
+        ExpectArmy(after);
+        EXPECT_EQ(Grid().Marker().color, marker);
+        EXPECT_FALSE(Grid().Marker().IsLive());
+        EXPECT_EQ(witness.sound, sound);
+        EXPECT_EQ(witness.toast, toast);
+    }
+}
+
+TEST_F(DragTest, APlacedTroopMovesSwapsReturnsOrLeaves) {
+    const std::string cannon = ".|-2|-2|Cannon";
+    const std::string four = ".|2|2|Archer.|3|2|Knight.|2|3|Spear_Man.|3|3|Archer";
+    const struct {
+        std::string before;
+        CellID to;
+        std::string after;
+    } cases[] = {
+        {cannon, {-1, -1}, ".|-1|-1|Cannon"},
+        {cannon + four, {2, 2}, ".|-2|-2|Archer.|-1|-2|Knight.|-2|-1|Spear_Man.|-1|-1|Archer.|2|2|Cannon"},
+        {cannon + ".|2|2|Horse_Man.|2|3|Horse_Man", {2, 2}, ".|-2|-2|Horse_Man.|-2|-1|Horse_Man.|2|2|Cannon"},
+        {cannon + four, {1, 2}, cannon + four},
+        {cannon + ".|0|2|Goro.|2|2|Warrior", {1, 2}, cannon + ".|0|2|Goro.|2|2|Warrior"},
+        {cannon + four, {3, 0}, four},
+        {cannon + four, {0, -4}, four},
+    };
+    for (const auto& [before, to, after] : cases) {
+        SCOPED_TRACE(before + " to x " + std::to_string(to.x));
+        Open(before);
+        Drag(AtCell(-2, -2), AtCell(to.x, to.z));
+        ExpectArmy(after);
+        EXPECT_EQ(Hand().SelectedTroop(), nullptr);
+        EXPECT_EQ(witness.tooltip, Army::None);
+    }
+}
+
+TEST_F(DragTest, ALargeTroopHangsFromTheCellThatWasGrabbed) {
+    Open(".|0|0|Giant");
+    Drag(AtCell(2.3f, -0.3f), AtCell(0, -2));
+    ExpectArmy(".|-2|-2|Giant");
+}
+
+TEST_F(DragTest, ACampWithNoCopyLeftPansInstead) {
+    Open(".|0|0|Cannon");
+    ASSERT_FALSE(Kind(Army::Cannon).CanAddTroop());
+    const Vec3 before = Rig().Position();
+    Drag(AtCamp(Army::Cannon), AtCell(-2, -2));
+    ExpectArmy(".|0|0|Cannon");
+    EXPECT_GT(Rig().Position().x, before.x);
+    EXPECT_EQ(witness.tooltip, Army::Cannon);
+}
+
+TEST_F(DragTest, ATapSelectsAndASecondPressPicksUpAtOnce) {
+    Open(".|0|0|Knight");
+    const Vec2 corner = AtCell(0.45f, -0.45f);
+    Down(corner);
+    Up(corner);
+    EXPECT_EQ(witness.tooltip, Army::Knight);
+    ASSERT_NE(Hand().SelectedTroop(), nullptr);
+
+    Down(corner);
+    EXPECT_TRUE(Grid().Marker().IsLive());
+    EXPECT_TRUE(witness.inputOnTop);
+    Down(AtCell(2, 2), 1);
+    Move(AtCell(3, 3), 1);
+    Up(AtCell(3, 3), 1);
+    Up(corner);
+    ExpectArmy(".|0|0|Knight");
+    EXPECT_EQ(Hand().SelectedTroop(), nullptr);
+}
+
+TEST_F(DragTest, AHoldGivesWayToAStrayingFingerOrASecondOne) {
+    Open(".|0|0|Knight");
+    const Gesture& gesture = field->cameraManager.gesture;
+    Down(AtCell(0, 0));
+    Move(AtCell(0, 2));
+    Wait(1);
+    EXPECT_EQ(gesture.currentDragType, DragType::MOVE);
+    Up(AtCell(0, 2));
+
+    Down(AtCell(0, 0));
+    Down(AtCamp(Army::Archer), 1);
+    Wait(1);
+    EXPECT_EQ(gesture.currentDragType, DragType::ZOOM);
+    Up(AtCell(0, 0));
+    Up(AtCamp(Army::Archer), 1);
+    ExpectArmy(".|0|0|Knight");
+
+    Send(&DragTroop_Manager::OnPointerDown, {.pointerId = 7, .position = AtCamp(Army::Archer), .fromWheel = true});
+    EXPECT_EQ(gesture.currentDragType, DragType::MOVE);
+}
+
+TEST_F(DragTest, SlotsKeepTheirOwnArmiesAndAResetEmptiesOne) {
+    Open(".|0|0|Cannon");
+    Grid().ResetAndLoadGridBasedOnID(PlayerPrefs_Saves::LoadGrid2);
+    Drag(AtCamp(Army::Archer), AtCell(1, 1));
+    ExpectArmy(".|1|1|Archer");
+    Grid().ResetGrid(true);
+    Wait(0.1f);
+    ExpectArmy("");
+    Grid().ResetAndLoadGridBasedOnID(PlayerPrefs_Saves::LoadGrid1);
+    ExpectArmy(".|0|0|Cannon");
+}
+
+TEST_F(DragTest, LevelEditingLiftsTheLimitsAndSavesNothing) {
+    Open(".|0|0|Knight", {.setLevels = true, .editLevel = true, .grid = ".|-3|1|Dragon"});
+    EXPECT_EQ(Grid().Corners(), (CellRect{{-3, -3}, {4, 4}}));
+    Drag(AtCamp(Army::Dragon), AtCell(2, 2));
+    EXPECT_EQ(Grid().SetGrid(), ".|-3|1|Dragon.|1|1|Dragon");
+    EXPECT_EQ(PlayerPrefs_Saves::LoadGrid(), ".|0|0|Knight");
+}
+
+TEST_F(DragTest, RandomFingersNeverLoseCountOfTheArmy) {
+    levels[0].maxArmy = 60;
+    Open();
+    RandomGenerator dice(5);
+    const auto somewhere = [&] { return AtCell(dice.Range(-3.0f, 4.0f), dice.Range(-3.0f, 4.0f)); };
+    for (int round = 0; round < 400 && !HasFailure(); ++round) {
+        field->cameraManager.ResetEverything();
+        Down(dice.Range(0, 2) == 0 ? AtCamp(AllKinds()[dice.Range(0, kKindCount)]) : somewhere());
+        Wait(dice.Range(0.0f, 0.4f));
+        const bool second = dice.Range(0, 5) == 0;
+        if (second) Down(somewhere(), 1);
+        const Vec2 end = somewhere();
+        if (dice.Range(0, 5) > 0) Move(end);
+        Up(end);
+        if (second) Up(somewhere(), 1);
+        ExpectArmy(Grid().SetGrid());
+        EXPECT_LE(Kinds().currentArmy, 60);
+    }
+    EXPECT_GT(Kinds().currentArmy, 0);
+}
+
+}  // namespace
+}  // namespace muster
