@@ -2,6 +2,7 @@
 
 #include "app/startup_scene.h"
 #include "engine/gui/gui_renderer.h"
+#include "engine/net/network.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loader.h"
 
@@ -39,6 +40,7 @@ void Game::LaunchMainScene() {
 
 void Game::Frame(float seconds) {
     if (phase != Phase::Running) return;
+    Network::Deliver();
     platform.input.BeginFrame();
     platform.gui.Update();
     world.Frame(seconds);

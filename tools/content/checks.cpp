@@ -10,6 +10,7 @@ namespace {
 
 constexpr void (*kChecks[])(const GameContent&) = {
     CheckCamps,
+    CheckOnline,
     CheckSounds,
 };
 

@@ -9,6 +9,7 @@ bool CheckContent(const GameContent& content);
 
 // The checks, a file each. Each throws DataError at its first complaint.
 void CheckCamps(const GameContent& content);
+void CheckOnline(const GameContent& content);
 void CheckSounds(const GameContent& content);
 
 /// Logs where each layout puts each camp, then checks that none overlap.

@@ -1,3 +1,4 @@
+#include "engine/core/enum_names.h"
 #include "engine/tween/tween.h"
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
@@ -38,6 +39,16 @@ Json Skip(PlaySession& session, Arguments& arguments) {
     return nullptr;
 }
 
+/// "service NAME up" or "service NAME down", for time, backend or game_server.
+Json SetService(PlaySession& session, Arguments& arguments) {
+    const auto service = EnumFromName<Service>(arguments.Word());
+    const std::string state = arguments.Word();
+    if (!service || (state != "up" && state != "down"))
+        throw std::runtime_error("expected time, backend or game_server, then up or down");
+    session.SetServiceUp(*service, state == "up");
+    return nullptr;
+}
+
 Json State(PlaySession& session, Arguments&) {
     return session.Running().MenuState();
 }
@@ -67,7 +78,11 @@ Json Shot(PlaySession& session, Arguments& arguments) {
 
 Json Stats(PlaySession& session, Arguments&) {
     const World& world = session.Running().world;
-    return {{"objects", world.ObjectCount()}, {"routines", world.RoutineCount()}, {"tweens", Tween::Count()}};
+    Network::Settle();
+    return {{"objects", world.ObjectCount()},
+            {"routines", world.RoutineCount()},
+            {"tweens", Tween::Count()},
+            {"sockets", Network::SocketCount()}};
 }
 
 }  // namespace
@@ -80,6 +95,7 @@ Commands LifeCycleCommands() {
             {"resume", SetPaused<false>},
             {"wait", Wait},
             {"skip", Skip},
+            {"service", SetService},
             {"state", State},
             {"until", Until},
             {"events", Events},

@@ -4,12 +4,20 @@
 
 namespace muster {
 
-PlaySession::PlaySession(SessionOptions options) : options(std::move(options)) {
+PlaySession::PlaySession(SessionOptions options)
+    : options(std::move(options)),
+      services({.saves = this->options.launch.saves,
+                .clock = [this] { return serviceTime.load(); },
+                .seed = this->options.launch.seed,
+                .repeatable = true}) {
+    std::vector<std::string>& overrides = this->options.launch.overrides;
+    for (std::string& setting : services.StartMissing(overrides)) overrides.push_back(std::move(setting));
     Current();
 }
 
 PlaySession::~PlaySession() {
     if (game) game->Quit();
+    Network::Settle();
 }
 
 Game& PlaySession::Current() {
@@ -41,9 +49,16 @@ void PlaySession::Quit() {
 }
 
 void PlaySession::Frame() {
-    if (options.realtime) Pace();
+    // With nothing in flight between frames, every answer arrives on the same frame in every run.
+    options.realtime ? Pace() : Network::Settle();
     ++frames;
+    serviceTime = Now();
     Current().Frame(1.0f / kFramesPerSecond);
+}
+
+void PlaySession::SetServiceUp(Service service, bool up) {
+    Network::Settle();
+    services.SetUp(service, up);
 }
 
 void PlaySession::Wait(double seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -8,6 +9,7 @@
 
 #include "app/game.h"
 #include "engine/core/date_time.h"
+#include "local_services/local_services.h"
 #include "playtest/screenshots.h"
 
 namespace muster {
@@ -65,6 +67,9 @@ public:
     /// The outside world's time.
     DateTime Now() const { return options.now + std::chrono::seconds(frames / kFramesPerSecond); }
 
+    /// Takes one of the local services down, or brings it back.
+    void SetServiceUp(Service service, bool up);
+
     ShotFigures Shoot(const std::string& file) { return screenshots.Take(Running(), file); }
 
     Happenings TakeHappenings() { return std::exchange(happenings, {}); }
@@ -75,6 +80,9 @@ private:
     SessionOptions options;
     long frames = 0;
     std::chrono::steady_clock::time_point nextFrame;
+    /// `Now` as of the frame under way, for the network thread.
+    std::atomic<DateTime> serviceTime;
+    LocalServices services;
     Happenings happenings;
     Screenshots screenshots;
     std::unique_ptr<Game> game;

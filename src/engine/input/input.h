@@ -14,7 +14,7 @@
 namespace muster {
 
 /// The keys that the game listens to. `Back` is the device's back key, Escape on a keyboard.
-enum class Key { Back, Backspace, Return, Space, P, MiddleMouse };
+enum class Key { Back, Backspace, Return, Space, P, F1, MiddleMouse };
 
 /// What the player did, frame by frame. The window or a script feeds events at any time; `BeginFrame` makes them the
 /// events of the frame, which the static functions report. Positions are screen pixels from the bottom left.

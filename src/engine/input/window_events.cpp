@@ -76,6 +76,7 @@ void WindowEvents::HandleKey(const SDL_Event& event) {
         case SDLK_KP_ENTER: return input.KeyDown(Key::Return);
         case SDLK_SPACE: return input.KeyDown(Key::Space);
         case SDLK_p: return input.KeyDown(Key::P);
+        case SDLK_F1: return input.KeyDown(Key::F1);
     }
 }
 

@@ -1,0 +1,56 @@
+#include "engine/net/network.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/ip/udp.hpp>
+#include <memory>
+
+#include "engine/net/detail/network_thread.h"
+#include "engine/net/url.h"
+
+namespace muster {
+namespace {
+
+/// How long the last messages may take to go out when the process ends.
+constexpr std::chrono::milliseconds kFarewell(300);
+
+}  // namespace
+
+NetworkThread& NetworkThread::Get() {
+    static NetworkThread instance;
+    return instance;
+}
+
+NetworkThread::NetworkThread() : thread([this, work = asio::make_work_guard(context)] { context.run(); }) {}
+
+NetworkThread::~NetworkThread() {
+    traffic.WaitUntilSettled(kFarewell);
+    context.stop();
+    thread.join();
+}
+
+void Network::Deliver() {
+    ++NetworkThread::Get().round;
+}
+
+void Network::Settle(std::chrono::milliseconds limit) {
+    NetworkThread::Get().traffic.WaitUntilSettled(limit);
+}
+
+int Network::SocketCount() {
+    return NetworkThread::Get().traffic.OutgoingCount();
+}
+
+void Network::SendDatagram(const Url& to, std::string bytes) {
+    using Udp = asio::ip::udp;
+    const auto resolver = std::make_shared<Udp::resolver>(NetworkThread::Get().context);
+    auto send = [resolver, bytes = std::move(bytes)](boost::system::error_code error, const auto& found) {
+        if (error) return;
+        const Udp::endpoint endpoint = found.begin()->endpoint();
+        Udp::socket socket(resolver->get_executor());
+        socket.open(endpoint.protocol(), error);
+        socket.send_to(asio::buffer(bytes), endpoint, 0, error);
+    };
+    resolver->async_resolve(to.host, std::to_string(to.port), std::move(send));
+}
+
+}  // namespace muster
