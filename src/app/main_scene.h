@@ -6,12 +6,18 @@ class Army_Manager;
 class CameraManager;
 class CameraManager_EnemyGrid;
 class CameraRig;
+class ConnectionScreen;
 class DragTroop_Manager;
 class FixCameraSizeManager;
 class GameObject;
 class Grid_Manager;
+class InternetValidator;
+class LeadeboardConnection;
+class MultiplayerController;
+class PackagesManager;
 class PlayerLevel_Manager;
 class Save_Manager;
+class SetUsernameConnection;
 struct GameContent;
 struct Platform;
 
@@ -31,6 +37,13 @@ struct MainScene {
     FixCameraSizeManager* fixCameraSizeManager = nullptr;
     DragTroop_Manager* dragTroop_Manager = nullptr;
     PlayerLevel_Manager* playerLevel_Manager = nullptr;
+
+    InternetValidator* internetValidator = nullptr;
+    PackagesManager* packagesManager = nullptr;
+    ConnectionScreen* connectionScreen = nullptr;
+    SetUsernameConnection* setUsernameConnection = nullptr;
+    LeadeboardConnection* leadeboardConnection = nullptr;
+    MultiplayerController* multiplayerController = nullptr;
 };
 
 /// Adds every manager under `scene.root` and wires them. Call it inside World::Build.
@@ -38,5 +51,6 @@ void BuildMainScene(MainScene& scene);
 
 // Its steps, from the wire_<folder>.cpp files.
 void AddArmy(MainScene& scene);
+void AddOnline(MainScene& scene);
 
 }  // namespace muster

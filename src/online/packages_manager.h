@@ -3,12 +3,14 @@
 #include <boost/describe/enum.hpp>
 #include <string>
 
+#include "engine/scene/component.h"
+
 namespace muster {
 
 BOOST_DEFINE_ENUM_CLASS(App_Stores, Amazon, Google, IOS)
 
 /// Which app store this build is for, and the game's addresses in each, from the settings.
-class PackagesManager {
+class PackagesManager : public Component {
 public:
     PackagesManager();
 
