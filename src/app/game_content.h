@@ -1,6 +1,7 @@
 #pragma once
 
 #include "army/camp_content.h"
+#include "battle/battle_content.h"
 #include "progression/player_level_manager.h"
 #include "state/troop_kind.h"
 
@@ -10,6 +11,7 @@ namespace muster {
 struct GameContent {
     TroopRoster troops = LoadTroopRoster();
     CampContent camp = LoadCampContent();
+    BattleContent battle = LoadBattleContent();
     std::vector<PlayerLevelValues> playerLevels = LoadPlayerLevels();
 };
 

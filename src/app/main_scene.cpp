@@ -9,6 +9,7 @@ void BuildMainScene(MainScene& scene) {
     // Managers wake and start in the order of adding, and the saves must exist before any other reads them.
     scene.save_Manager = &scene.root.Add<Save_Manager>();
     AddArmy(scene);
+    AddBattle(scene);
     AddOnline(scene);
 }
 

@@ -3,12 +3,15 @@
 namespace muster {
 
 class Army_Manager;
+class Audio_Manager;
+class CameraBattleManager;
 class CameraManager;
 class CameraManager_EnemyGrid;
 class CameraRig;
 class ConnectionScreen;
 class DragTroop_Manager;
 class FixCameraSizeManager;
+class GameController;
 class GameObject;
 class Grid_Manager;
 class InternetValidator;
@@ -38,6 +41,11 @@ struct MainScene {
     DragTroop_Manager* dragTroop_Manager = nullptr;
     PlayerLevel_Manager* playerLevel_Manager = nullptr;
 
+    GameObject* gameCamera = nullptr;
+    GameController* gameController = nullptr;
+    Audio_Manager* audio_Manager = nullptr;
+    CameraBattleManager* cameraBattleManager = nullptr;
+
     InternetValidator* internetValidator = nullptr;
     PackagesManager* packagesManager = nullptr;
     ConnectionScreen* connectionScreen = nullptr;
@@ -51,6 +59,7 @@ void BuildMainScene(MainScene& scene);
 
 // Its steps, from the wire_<folder>.cpp files.
 void AddArmy(MainScene& scene);
+void AddBattle(MainScene& scene);
 void AddOnline(MainScene& scene);
 
 }  // namespace muster

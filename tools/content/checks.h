@@ -8,6 +8,7 @@ struct GameContent;
 bool CheckContent(const GameContent& content);
 
 // The checks, a file each. Each throws DataError at its first complaint.
+void CheckBattle(const GameContent& content);
 void CheckCamps(const GameContent& content);
 void CheckOnline(const GameContent& content);
 void CheckSounds(const GameContent& content);

@@ -11,14 +11,18 @@ Screenshots::Screenshots() = default;
 Screenshots::~Screenshots() = default;
 
 ShotFigures Screenshots::Take(Game& game, const std::string& file) {
+    return Take([&game](const RenderTarget& target) { game.Draw(target); }, file);
+}
+
+ShotFigures Screenshots::Take(const std::function<void(const RenderTarget&)>& draw, const std::string& file) {
     if (!display) display = std::make_unique<Display>();
     const RenderTarget target(Screen::Width(), Screen::Height());
-    game.Draw(target);
+    draw(target);
     FinishDrawing();
 
     DrawStats::Counters() = {};
     const auto start = std::chrono::steady_clock::now();
-    game.Draw(target);
+    draw(target);
     FinishDrawing();
     const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -7,6 +8,7 @@ namespace muster {
 
 class Display;
 class Game;
+class RenderTarget;
 
 /// What it took to draw one frame.
 struct ShotFigures {
@@ -23,6 +25,9 @@ public:
 
     /// Writes the screen as a PNG. The figures are those of a frame whose meshes and pictures are already loaded.
     ShotFigures Take(Game& game, const std::string& file);
+
+    /// The same for whatever `draw` draws.
+    ShotFigures Take(const std::function<void(const RenderTarget&)>& draw, const std::string& file);
 
 private:
     std::unique_ptr<Display> display;

@@ -1,0 +1,21 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "skirmish/referee.h"
+
+int main(int argc, char** argv) {
+    CLI::App commandLine("Fights battles: one JSON object a line in, one out. See docs/skirmish.md.");
+    muster::LaunchOptions options;
+    AddLaunchOptions(commandLine, options);
+    CLI11_PARSE(commandLine, argc, argv);
+    options.saves.clear();
+
+    try {
+        muster::Referee referee(options);
+        for (std::string line; std::getline(std::cin, line);) std::cout << referee.Answer(line) << std::endl;
+    } catch (const std::exception& error) {
+        muster::LogError("{}", error.what());
+        return 1;
+    }
+}
