@@ -5,6 +5,7 @@
 #include "engine/net/network.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loader.h"
+#include "ui/ui_manager.h"
 
 namespace muster {
 
@@ -71,7 +72,7 @@ void Game::Draw(const RenderTarget& target) {
 }
 
 std::string_view Game::MenuState() const {
-    return mainScene ? "Camp_Gui" : "Startup";
+    return mainScene ? EnumName(mainScene->ui_Manager->GetWhichGuiIsOpen()) : "Startup";
 }
 
 }  // namespace muster

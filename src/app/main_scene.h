@@ -21,6 +21,7 @@ class PackagesManager;
 class PlayerLevel_Manager;
 class Save_Manager;
 class SetUsernameConnection;
+class Ui_Manager;
 struct GameContent;
 struct Platform;
 
@@ -52,6 +53,8 @@ struct MainScene {
     SetUsernameConnection* setUsernameConnection = nullptr;
     LeadeboardConnection* leadeboardConnection = nullptr;
     MultiplayerController* multiplayerController = nullptr;
+
+    Ui_Manager* ui_Manager = nullptr;
 };
 
 /// Adds every manager under `scene.root` and wires them. Call it inside World::Build.
@@ -61,5 +64,6 @@ void BuildMainScene(MainScene& scene);
 void AddArmy(MainScene& scene);
 void AddBattle(MainScene& scene);
 void AddOnline(MainScene& scene);
+void AddUi(MainScene& scene);
 
 }  // namespace muster

@@ -21,7 +21,7 @@ Json GameFixture::Play(std::string_view lines) {
 }
 
 void GameFixture::LaunchToCamp() {
-    Play("preset TermsAccepted 1\n launch\n until Camp_Gui\n wait 1");
+    Play("preset TermsAccepted 1\n preset TutorialStep 10\n launch\n until Camp_Gui\n wait 1");
 }
 
 }  // namespace muster
