@@ -1,0 +1,137 @@
+#include "ui/camp/camp_panel.h"
+
+#include <fmt/core.h>
+
+#include "army/army_manager.h"
+#include "engine/render/light.h"
+#include "support/game_fixture.h"
+#include "ui/camp/camp_gui.h"
+#include "ui/overlays/overlays.h"
+#include "ui/overlays/overlays_gui.h"
+#include "ui/ui_manager.h"
+
+namespace muster {
+namespace {
+
+class CampScreen : public GameFixture {
+protected:
+    Ui_Manager& Ui() { return *Scene().ui_Manager; }
+    Camp_Gui& Camp() { return *Ui().camp_Gui; }
+
+    /// Each mode button that is shown: its picture, its place, its mark and its bar.
+    std::string ModeButtons() {
+        std::string text;
+        for (const MenuButton* button : {Camp().arena_Btn, Camp().siege_Btn, Camp().levels_Btn}) {
+            if (!button->IsShown()) continue;
+            text += fmt::format("{}@{}{}{} ", button->sprite, button->localPosition.x, button->mark->IsShown() ? "!" : "",
+                                button->progress->IsShown() ? ":" + button->progress->label->text : "");
+        }
+        return text;
+    }
+};
+
+TEST(NumberTexts, DigitsAreGroupedInThreesFromTheRight) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0"}, {950, "950"}, {1234, "1 234"}, {123456, "123 456"}, {1000000, "1 000 000"}, {-123, "-123"}};
+    for (const auto& [number, text] : cases) EXPECT_EQ(GroupDigits(number), text);
+}
+
+TEST_F(CampScreen, ModeButtonsOpenWithProgress) {
+    const std::pair<const char*, const char*> stages[] = {
+        {"", "menu_challenges_locked@0 "},
+        {"preset LevelsCompleted 4", "menu_siege_locked@-100:4/5 menu_challenges@100! "},
+        {"preset LevelsCompleted 5", "menu_arena_locked@-200:0/1 menu_siege@0! menu_challenges@200 "},
+        {"preset SiegesCompleted 1", "menu_arena@-200! menu_siege@0 menu_challenges@200 "},
+        {"preset PvPCode abc", "menu_arena@-200 menu_siege@0 menu_challenges@200 "},
+    };
+    for (const auto& [preset, buttons] : stages) {
+        Play(preset);
+        LaunchToCamp();
+        EXPECT_EQ(ModeButtons(), buttons);
+        EXPECT_EQ(Camp().leaderboard_Btn->IsShown(), &preset == &stages[4].first);
+        Play("quit");
+    }
+}
+
+TEST_F(CampScreen, TheFirstArmyLightsTheLevelsButtonAndTheHandMovesOnFromASpentCamp) {
+    LaunchToCamp();
+    const auto handIsAt = [&](Army army) {
+        const Vec3 camp = Scene().army_Manager->GetValuesBasedOnID(army).Camp->Position();
+        return glm::distance(Camp().canvasTutorial->Position(), camp) < 2;
+    };
+    for (int x = -2; x <= 2; ++x) Play(fmt::format("place Spear_Man {} 0", x));
+    EXPECT_TRUE(handIsAt(Army::Knight));
+    Play("wait 1");
+    EXPECT_EQ(ModeButtons(), "menu_challenges_locked@0:10/15 ");
+
+    Play("place Knight 0 1\n place Archer 1 1\n wait 1");
+    EXPECT_EQ(ModeButtons(), "menu_challenges@0! ");
+    EXPECT_FALSE(Camp().canvasTutorial->IsShown());
+    EXPECT_FALSE(Camp().troopInfoPanel->IsShown());
+}
+
+TEST_F(CampScreen, TheTooltipWarnsOfTheCopyLimitAndThePowerCap) {
+    Play("preset LevelsCompleted 1");
+    LaunchToCamp();
+    Play("place Cannon -1 -1");
+    EXPECT_EQ(Play("text camp_Gui.troopInfoAvailability_Txt"), "1/1");
+    const Color red = Camp().troopInfoAvailability_Txt->color;
+    EXPECT_NE(Camp().troopInfoCost_Txt->color, red);
+
+    Play("place Musketeer 2 2\n place Knight 2 1\n place Knight 2 0");
+    EXPECT_EQ(Camp().troopInfoCost_Txt->color, red);
+    EXPECT_NE(Camp().troopInfoAvailability_Txt->color, red);
+}
+
+TEST_F(CampScreen, ClosingTheNewTroopCardLocksTheCampUntilTheCameraArrives) {
+    LaunchToCamp();
+    Scene().army_Manager->SaveArmyAvailability(Army::Samurai, true);
+    Ui().camp->SetNewTroopPanel(Army::Samurai);
+    Play(R"(wait 0.5
+        expect text camp_Gui.troopInfo_Txt == "Lvl 3"
+        tap camp_Gui.closeNewTroop_Btn
+        expect pressable camp_Gui.settings_Btn == false
+        await pressable camp_Gui.settings_Btn == true
+        wait 1)");
+    EXPECT_TRUE(Camp().focusTroopPanel_Rect->IsShown());
+    Play("tap camp_Gui.settings_Btn\n wait 1");
+    EXPECT_FALSE(Camp().focusTroop_Rect->ActiveSelf());
+}
+
+TEST_F(CampScreen, ASecondToastReplacesTheFirstAndHasItsOwnTwoSeconds) {
+    LaunchToCamp();
+    Ui().ShowInfo("First", "Gold");
+    Play("wait 0.5");
+    Ui().ShowInfo("Second");
+    EXPECT_EQ(Play("wait 1.7\n text info_Gui.info_Txt"), "Second");
+    EXPECT_EQ(Ui().info_Gui->thisCanvasGroup->alpha, 1);
+    EXPECT_FALSE(Ui().info_Gui->icon->IsShown());
+    EXPECT_EQ(Play("wait 0.4\n text info_Gui.info_Txt"), nullptr);
+}
+
+TEST_F(CampScreen, TheNotificationOutlastsItsOkButtonButTheRatePromptDoesNot) {
+    LaunchToCamp();
+    Ui().overlays->OpenRate();
+    Ui().overlays->OpenNotification("Game update required.");
+    Play(R"(tap notification_Gui.ok_Btn
+        tap notification_Gui.back_Btn
+        tap rate_Gui.rate_Btn
+        expect pressable camp_Gui.settings_Btn == true)");
+    EXPECT_EQ(Play("events urls").size(), 2);
+}
+
+TEST_F(CampScreen, TheBackKeyClosesTheFrontPanelWaitsOutTransitionsAndQuitsFromTheCamp) {
+    LaunchToCamp();
+    Play("tap camp_Gui.settings_Btn");
+    EXPECT_FALSE(QualitySettings::Shadows());
+    EXPECT_EQ(Play("back\n state"), "Camp_Gui");
+    EXPECT_TRUE(QualitySettings::Shadows());
+
+    Ui().SetWhichGuiIsOpen(WhichGuiIsOpen::Between);
+    EXPECT_EQ(Play("back\n running"), true);
+    Ui().SetWhichGuiIsOpen(WhichGuiIsOpen::Camp_Gui);
+    EXPECT_EQ(Play("back\n running"), false);
+}
+
+}  // namespace
+}  // namespace muster
