@@ -23,8 +23,9 @@ protected:
         std::string text;
         for (const MenuButton* button : {Camp().arena_Btn, Camp().siege_Btn, Camp().levels_Btn}) {
             if (!button->IsShown()) continue;
-            text += fmt::format("{}@{}{}{} ", button->sprite, button->localPosition.x, button->mark->IsShown() ? "!" : "",
-                                button->progress->IsShown() ? ":" + button->progress->label->text : "");
+            text +=
+                fmt::format("{}@{}{}{} ", button->sprite, button->localPosition.x, button->mark->IsShown() ? "!" : "",
+                            button->progress->IsShown() ? ":" + button->progress->label->text : "");
         }
         return text;
     }
@@ -88,7 +89,7 @@ TEST_F(CampScreen, ClosingTheNewTroopCardLocksTheCampUntilTheCameraArrives) {
     Scene().army_Manager->SaveArmyAvailability(Army::Samurai, true);
     Ui().camp->SetNewTroopPanel(Army::Samurai);
     Play(R"(wait 0.5
-        expect text camp_Gui.troopInfo_Txt == "Lvl 3"
+        expect text camp_Gui.troopCost_Txt == "5"
         tap camp_Gui.closeNewTroop_Btn
         expect pressable camp_Gui.settings_Btn == false
         await pressable camp_Gui.settings_Btn == true
