@@ -12,7 +12,7 @@ namespace {
 Commands AllCommands() {
     Commands all;
     for (const auto family :
-         {LifeCycleCommands, InputCommands, WidgetCommands, ArmyCommands, SaveCommands, CheckCommands})
+         {LifeCycleCommands, InputCommands, WidgetCommands, ArmyCommands, SaveCommands, CheckCommands, TrialCommands})
         all.merge(family());
     return all;
 }

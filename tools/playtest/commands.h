@@ -46,5 +46,6 @@ Commands WidgetCommands();
 Commands ArmyCommands();
 Commands SaveCommands();
 Commands CheckCommands();
+Commands TrialCommands();
 
 }  // namespace muster

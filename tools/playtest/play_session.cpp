@@ -53,7 +53,10 @@ void PlaySession::Frame() {
     options.realtime ? Pace() : Network::Settle();
     ++frames;
     serviceTime = Now();
-    Current().Frame(1.0f / kFramesPerSecond);
+    Game& current = Current();
+    const auto start = std::chrono::steady_clock::now();
+    current.Frame(1.0f / kFramesPerSecond);
+    slowestFrame = std::max<Milliseconds>(slowestFrame, std::chrono::steady_clock::now() - start);
 }
 
 void PlaySession::SetServiceUp(Service service, bool up) {

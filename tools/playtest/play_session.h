@@ -35,6 +35,8 @@ struct Happenings {
 /// saves, while the outside world's clock goes on.
 class PlaySession {
 public:
+    using Milliseconds = std::chrono::duration<double, std::milli>;
+
     static constexpr int kFramesPerSecond = 60;
 
     explicit PlaySession(SessionOptions options);
@@ -74,6 +76,9 @@ public:
 
     Happenings TakeHappenings() { return std::exchange(happenings, {}); }
 
+    /// The wall time of the slowest frame since the last call.
+    Milliseconds TakeSlowestFrame() { return std::exchange(slowestFrame, {}); }
+
 private:
     void Pace();
 
@@ -83,6 +88,7 @@ private:
     /// `Now` as of the frame under way, for the network thread.
     std::atomic<DateTime> serviceTime;
     LocalServices services;
+    Milliseconds slowestFrame{};
     Happenings happenings;
     Screenshots screenshots;
     std::unique_ptr<Game> game;

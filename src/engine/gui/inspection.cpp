@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "engine/gui/button.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/label.h"
 #include "engine/gui/pointer_router.h"
@@ -57,8 +58,12 @@ const Label* LabelOf(Widget& widget) {
 
 WidgetReport Report(const std::string& id, Widget& widget) {
     const Label* label = dynamic_cast<ScrollView*>(&widget) ? nullptr : LabelOf(widget);
-    return {id, label ? std::optional(label->text) : std::nullopt, widget.ScreenRect(), PressPoint(widget).has_value(),
-            !label || label->Layout().fits};
+    return {id,
+            label ? std::optional(label->text) : std::nullopt,
+            widget.ScreenRect(),
+            PressPoint(widget).has_value(),
+            !label || label->Layout().fits,
+            dynamic_cast<Button*>(&widget) != nullptr};
 }
 
 bool IsWithin(const Widget* widget, const Widget& outer) {

@@ -24,6 +24,7 @@ struct WidgetReport {
     bool pressable = false;
     /// Its text lies within its box.
     bool fits = true;
+    bool isButton = false;
 };
 
 /// Every label and control that can be seen, from back to front.

@@ -1,0 +1,44 @@
+#include "playtest/screen_audit.h"
+
+#include "engine/gui/canvas.h"
+#include "engine/gui/inspection.h"
+#include "engine/gui/scroll_view.h"
+#include "engine/render/screen.h"
+
+namespace muster {
+
+namespace {
+
+constexpr float kSmallestControl = 80;
+constexpr float kRoundingSlack = 1;
+
+/// Whether the player can move it, by scrolling or by panning the camp, so that it may rightly lie past the edge.
+bool IsMovable(const Widget* widget) {
+    for (; widget; widget = widget->ParentWidget()) {
+        if (dynamic_cast<const ScrollView*>(widget) || dynamic_cast<const WorldCanvas*>(widget)) return true;
+    }
+    return false;
+}
+
+void AuditButton(const WidgetReport& report, std::vector<std::string>& faults) {
+    const Vec2 units = report.rect.Size() / Canvas::ScreenScale();
+    if (std::min(units.x, units.y) < kSmallestControl - kRoundingSlack)
+        faults.push_back(report.id + " is too small to press");
+    const Rect screen{Vec2(-kRoundingSlack), Screen::Size() + kRoundingSlack};
+    if (report.rect.Overlap(screen) != report.rect && !IsMovable(FindWidget(report.id)))
+        faults.push_back(report.id + " is partly off the screen");
+}
+
+}  // namespace
+
+std::vector<std::string> AuditScreen() {
+    std::vector<std::string> faults;
+    for (const WidgetReport& report : VisibleWidgets()) {
+        if (!report.fits) faults.push_back(report.id + " does not hold \"" + report.text.value_or("") + "\"");
+        if (report.pressable && report.isButton) AuditButton(report, faults);
+    }
+    for (const std::string& sprite : MissingSprites()) faults.push_back("there is no picture " + sprite);
+    return faults;
+}
+
+}  // namespace muster
