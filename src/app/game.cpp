@@ -5,6 +5,7 @@
 #include "engine/net/network.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_loader.h"
+#include "ui/portraits/portraits.h"
 #include "ui/ui_manager.h"
 
 namespace muster {
@@ -17,6 +18,7 @@ constexpr const char* kMainScene = "~MainScene";
 }  // namespace
 
 Game::Game(const LaunchOptions& options) : platform(options) {
+    Portraits::OfferSprites();
     RegisterScenes();
 }
 

@@ -17,7 +17,7 @@ constexpr Color kShadowColor{0, 0, 0, 0.38f};
 }  // namespace
 
 void TroopObject::OnCreated() {
-    const std::string asset = fmt::format("troops/{}", EnumName(kind.army));
+    const std::string asset = TroopArtName(kind.army);
     model = &Add<ModelRenderer>(asset);
     animator = &Add<Animator>(AnimatorLibrary::Get(asset));
 

@@ -114,6 +114,10 @@ TroopKind LoadTroopKind(Army army, const DataNode& file) {
     return kind;
 }
 
+std::string TroopArtName(Army army) {
+    return fmt::format("troops/{}", EnumName(army));
+}
+
 TroopRoster LoadTroopRoster() {
     TroopRoster roster;
     for (const Army army : AllKinds()) roster.kinds.push_back(LoadTroopKind(army, LoadFile(army)));

@@ -41,6 +41,9 @@ struct TroopRoster {
     ArmyValues Values(Army army, int level, int count) const;
 };
 
+/// The name of a kind's model, and of its animator controller.
+std::string TroopArtName(Army army);
+
 /// Reads and checks one kind's file. Throws `DataError`.
 TroopKind LoadTroopKind(Army army, const DataNode& file);
 

@@ -9,10 +9,7 @@ namespace muster {
 namespace {
 
 constexpr void (*kChecks[])(const GameContent&) = {
-    CheckBattle,
-    CheckCamps,
-    CheckOnline,
-    CheckSounds,
+    CheckBattle, CheckCamps, CheckOnline, CheckSounds, CheckTroopArt,
 };
 
 }  // namespace

@@ -12,6 +12,7 @@ void CheckBattle(const GameContent& content);
 void CheckCamps(const GameContent& content);
 void CheckOnline(const GameContent& content);
 void CheckSounds(const GameContent& content);
+void CheckTroopArt(const GameContent& content);
 
 /// Logs where each layout puts each camp, then checks that none overlap.
 void ListCamps(const GameContent& content);

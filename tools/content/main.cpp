@@ -3,6 +3,7 @@
 #include "app/game_content.h"
 #include "app/platform.h"
 #include "content/checks.h"
+#include "content/contact_sheet.h"
 #include "content/previews.h"
 #include "engine/core/log.h"
 
@@ -19,6 +20,7 @@ struct Operands {
     std::vector<std::string> names;
     std::string name;
     std::string file;
+    SheetOptions sheet;
 };
 
 void AddPreviews(CLI::App& commandLine, Operands& operands) {
@@ -36,6 +38,17 @@ void AddPreviews(CLI::App& commandLine, Operands& operands) {
     effect->callback([&] { PreviewEffect(operands.name, operands.file); });
 }
 
+void AddSheet(CLI::App& commandLine, Operands& operands) {
+    CLI::App* sheet = commandLine.add_subcommand("sheet", "Draws the troops and their clips as a contact sheet");
+    sheet->add_option("file", operands.file, "The PNG to write")->required();
+    sheet->add_option("--kinds", operands.sheet.kinds, "Such as Knight,Archer")->delimiter(',');
+    sheet->add_option("--pictures", operands.sheet.pictures, "Such as Card,run,attack")->delimiter(',');
+    sheet->add_option("--tile", operands.sheet.tile, "The side of one picture, in pixels")->check(CLI::Range(16, 1024));
+    sheet->add_option("--columns", operands.sheet.columns, "Fills rows of this many pictures")
+        ->check(CLI::Range(1, 64));
+    sheet->callback([&] { DrawContactSheet(operands.sheet, operands.file); });
+}
+
 int Run(int argc, char** argv) {
     const Platform platform{LaunchOptions()};
     CLI::App commandLine("Checks, shows and edits the content in data/.");
@@ -46,6 +59,7 @@ int Run(int argc, char** argv) {
     });
     Operands operands;
     AddPreviews(commandLine, operands);
+    AddSheet(commandLine, operands);
     CLI11_PARSE(commandLine, argc, argv);
     return 0;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
+#include "ui/portraits/portraits.h"
 
 namespace muster {
 
@@ -12,11 +13,11 @@ Sprite RaritySprite(std::string_view family, Rarity rarity) {
 }
 
 Sprite ArmySp(Army army) {
-    return fmt::format("troop_bust_{}", EnumName(army));
+    return PortraitSprite(army, Portrait::Bust);
 }
 
 Sprite UiSp(Army army) {
-    return fmt::format("troop_card_{}", EnumName(army));
+    return PortraitSprite(army, Portrait::Card);
 }
 
 std::string GroupDigits(int number) {
