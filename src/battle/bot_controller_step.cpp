@@ -78,15 +78,20 @@ void BotController::FindTarget() {
     const auto isSought = [sought](const BotController* bot) {
         return sought != TroopType::DEFAULT && bot && bot->IsTroopType(sought);
     };
-    const Vec3 position = GetPos();
+    const BotList& enemies = gameController.Bots(!IsBot1());
+    const std::span<const Vec2> places = enemies.Places();
+    const Vec2 place = OnGround(GetPos());
     BotController* best = closestEnemy.Get();
     float bestDistance = distFromEnemy;
     bool bestIsSought = isSought(Target());
-    for (BotController* candidate : gameController.Bots(!IsBot1())) {
-        const float distance = SqrMagnitude(candidate->GetPos() - position);
+    for (size_t index = 0; index < places.size(); ++index) {
+        const float distance = SqrMagnitude(places[index] - place);
+        const bool isNearer = distance < bestDistance;
+        if (!isNearer && (bestIsSought || sought == TroopType::DEFAULT)) continue;
+
+        BotController* candidate = enemies[index];
         const bool candidateIsSought = isSought(candidate);
-        const bool isBetter = candidateIsSought == bestIsSought ? distance < bestDistance : candidateIsSought;
-        if (!isBetter || candidate->IsDead()) continue;
+        if (candidate->IsDead() || !(candidateIsSought == bestIsSought ? isNearer : candidateIsSought)) continue;
         best = candidate;
         bestDistance = distance;
         bestIsSought = candidateIsSought;

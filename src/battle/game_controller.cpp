@@ -19,6 +19,11 @@ void GameController::Awake() {
     pools = std::make_unique<BattlePools>(Object(), content.pools);
 }
 
+void GameController::FixedUpdate() {
+    player_bots.RefreshPlaces();
+    enemy_bots.RefreshPlaces();
+}
+
 void GameController::AddAgent(TroopObject& troop) {
     troop.Add<BotController>(troop, *this);
 }
@@ -49,17 +54,17 @@ void GameController::AddSpawnedBots(const std::vector<BotController*>& troops) {
 }
 
 void GameController::RegisterSide(bool isBot1, const std::vector<Handle<TroopObject>>& troops) {
-    while (!Bots(isBot1).empty()) BotRemoved(*Bots(isBot1).back());
+    while (!Bots(isBot1).empty()) BotRemoved(*Bots(isBot1)[0]);
     for (const Handle<TroopObject>& troop : troops) {
         if (troop) Register(*troop->Get<BotController>());
     }
 }
 
 void GameController::Register(BotController& bot) {
-    std::vector<BotController*>& side = bot.IsBot1() ? player_bots : enemy_bots;
+    BotList& side = bot.IsBot1() ? player_bots : enemy_bots;
     bot.Setup((bot.IsBot1() ? "Bot1_" : "Bot2_") + std::to_string(side.size()));
     bots.emplace(bot.troop.name, &bot);
-    side.push_back(&bot);
+    side.Add(bot);
 }
 
 void GameController::StartBattle() {
@@ -73,8 +78,7 @@ void GameController::ResetEverything() {
     gameIsPlaying = false;
     for (BotController* bot : AllBots()) bot->StopPlayingBattle();
     bots.clear();
-    player_bots.clear();
-    enemy_bots.clear();
+    player_bots = enemy_bots = {};
     playerIsRegistered = false;
     ResetWave();
 }
@@ -110,7 +114,7 @@ const BattleRules& GameController::Rules() const {
 }
 
 std::vector<BotController*> GameController::AllBots() const {
-    std::vector<BotController*> all = player_bots;
+    std::vector<BotController*> all(player_bots.begin(), player_bots.end());
     all.insert(all.end(), enemy_bots.begin(), enemy_bots.end());
     return all;
 }
@@ -124,7 +128,7 @@ void GameController::BotDied(BotController& bot) {
 void GameController::BotRemoved(BotController& bot) {
     if (GetBotController(bot.troop.name) != &bot) return;
     bots.erase(bot.troop.name);
-    std::erase(bot.IsBot1() ? player_bots : enemy_bots, &bot);
+    (bot.IsBot1() ? player_bots : enemy_bots).Remove(bot);
 }
 
 void GameController::CountKill(Army army) {

@@ -7,6 +7,7 @@
 
 #include "army/troop_agents.h"
 #include "battle/battle_links.h"
+#include "battle/bot_list.h"
 #include "engine/scene/component.h"
 
 namespace muster {
@@ -49,8 +50,7 @@ public:
     /// Shrinks the pools of projectiles and effects back to their start sizes.
     void ResetPools();
 
-    /// The live troops of a side, in the order of registration.
-    const std::vector<BotController*>& Bots(bool isBot1) const { return isBot1 ? player_bots : enemy_bots; }
+    const BotList& Bots(bool isBot1) const { return isBot1 ? player_bots : enemy_bots; }
     /// The live troop whose object has this name, or null.
     BotController* GetBotController(const std::string& name) const;
     const BattleRules& Rules() const;
@@ -67,6 +67,7 @@ public:
     void GoToDestination(TroopObject& troop, Vec3 destination) override;
 
     void Awake() override;
+    void FixedUpdate() override;
 
 private:
     void RegisterSide(bool isBot1, const std::vector<Handle<TroopObject>>& troops);
@@ -91,8 +92,8 @@ private:
     const BattleContent& content;
     std::unique_ptr<BattlePools> pools;
     std::unordered_map<std::string, BotController*> bots;
-    std::vector<BotController*> player_bots;
-    std::vector<BotController*> enemy_bots;
+    BotList player_bots;
+    BotList enemy_bots;
     bool playerIsRegistered = false;
     int enemyBotsReachingDest = 0;
     int enemyBotsReachedDest = 0;

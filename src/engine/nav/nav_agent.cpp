@@ -18,7 +18,7 @@ Quat TurnedToward(Quat rotation, Vec2 direction, float fraction) {
 std::span<GameObject*> Navigation::OverlapSphere(Vec3 centre, float radius, unsigned layerMask,
                                                  std::span<GameObject*> found) {
     size_t count = 0;
-    crowd.ForEachOverlapping({centre.x, centre.z}, radius, [&](int id) {
+    crowd.ForEachOverlapping(OnGround(centre), radius, [&](int id) {
         GameObject& object = agents[id]->object;
         if (count < found.size() && (layerMask >> object.layer & 1) != 0) found[count++] = &object;
     });
@@ -52,7 +52,7 @@ void NavAgent::SetEnabled(bool enabled) {
     if (enabled == IsEnabled()) return;
     if (enabled) {
         position = object.Position();
-        id = navigation.crowd.Add({position.x, position.z}, radius, heldOrders);
+        id = navigation.crowd.Add(OnGround(position), radius, heldOrders);
         if (id >= std::ssize(navigation.agents)) navigation.agents.resize(id + 1);
         navigation.agents[id] = this;
     } else {
@@ -70,7 +70,7 @@ void NavAgent::Show(float secondsBehind, float frameSeconds) {
     const Crowd::Orders& orders = Orders();
     if (!orders.Walks()) return;
     // A walker that waits for room faces its destination.
-    const Vec2 toGoal = Normalized(orders.destination - Vec2(position.x, position.z));
+    const Vec2 toGoal = Normalized(orders.destination - OnGround(position));
     const Vec2 facing = navigation.crowd.Heading(id) + toGoal * (orders.speed * 0.2f);
     if (facing != Vec2(0))
         object.SetRotation(TurnedToward(object.Rotation(), facing, Clamp01(turnRate * frameSeconds)));

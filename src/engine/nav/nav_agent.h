@@ -10,6 +10,11 @@ namespace muster {
 
 class NavAgent;
 
+/// A point of the world as the crowd sees it: its x and z.
+inline Vec2 OnGround(Vec3 point) {
+    return {point.x, point.z};
+}
+
 /// The world's crowd. It steps with the physics, and shows each object between its last two steps.
 class Navigation : public WorldSystem {
 public:
@@ -22,6 +27,11 @@ public:
 
 private:
     friend class NavAgent;
+
+/// A point of the world as the crowd sees it: its x and z.
+inline Vec2 OnGround(Vec3 point) {
+    return {point.x, point.z};
+}
 
     Crowd crowd;
     std::vector<NavAgent*> agents;  ///< By body id.
@@ -42,7 +52,7 @@ public:
 
     /// Orders may be given at any time; they take effect while the agent is enabled.
     Crowd::Orders& Orders() { return IsEnabled() ? navigation.crowd.OrdersOf(id) : heldOrders; }
-    void SetDestination(Vec3 destination) { Orders().destination = {destination.x, destination.z}; }
+    void SetDestination(Vec3 destination) { Orders().destination = OnGround(destination); }
 
     /// Where it is as of the last physics step.
     Vec3 Position() const { return IsEnabled() ? position : object.Position(); }
