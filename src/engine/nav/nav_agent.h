@@ -28,10 +28,8 @@ public:
 private:
     friend class NavAgent;
 
-/// A point of the world as the crowd sees it: its x and z.
-inline Vec2 OnGround(Vec3 point) {
-    return {point.x, point.z};
-}
+    /// A point of the world as the crowd sees it: its x and z.
+    inline Vec2 OnGround(Vec3 point) { return {point.x, point.z}; }
 
     Crowd crowd;
     std::vector<NavAgent*> agents;  ///< By body id.
