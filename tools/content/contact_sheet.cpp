@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "content/previews.h"
 #include "engine/anim/animator_library.h"
 #include "engine/anim/still_pose.h"
 #include "engine/core/enum_names.h"
@@ -68,8 +69,9 @@ public:
             Add(Tile(portraits.Take(army, portrait, options.tile), kCardColor, caption));
         }
         for (const AnimatorState& state : AnimatorLibrary::Get(TroopArtName(army)).states) {
-            if (IsWanted(state.name)) AddState(army, state);
+            if (state.name != "portrait" && IsWanted(state.name)) AddState(army, state);
         }
+        if (IsWanted("far")) AddFarView(army);
     }
 
     ImageData Finish() const {
@@ -88,17 +90,24 @@ private:
     }
 
     void AddState(Army army, const AnimatorState& state) {
-        const std::string name = TroopArtName(army);
-        const AnimatorController& controller = AnimatorLibrary::Get(name);
         const Color side = portraits.Shot(army, state.behaviours.empty() ? Portrait::Bust : Portrait::Enemy).side;
         for (const Clip& clip : state.clips) {
-            for (const float at : Moments(clip)) {
-                const StillPose pose(controller, clip, at);
-                const Sitter sitter{name, pose, Euler(kBattleAngles), side};
-                const Framing framing{sitter.Extent().Center(), ModelLibrary::Get(name)->Radius()};
-                Add(Tile(studio.Shoot(sitter, framing, options.tile), kGrassColor, state.name));
-            }
+            for (const float at : Moments(clip))
+                Add(Tile(Shoot(army, TroopArtName(army), clip, at, side), kGrassColor, state.name));
         }
+    }
+
+    /// The low-detail mesh, which is what a large battle shows.
+    void AddFarView(Army army) {
+        const Clip& idle = AnimatorLibrary::Get(TroopArtName(army)).states.front().clips.front();
+        const Color side = portraits.Shot(army, Portrait::Bust).side;
+        Add(Tile(Shoot(army, DefineLowDetail(TroopArtName(army)), idle, 0, side), kGrassColor, "far"));
+    }
+
+    ImageData Shoot(Army army, const std::string& model, const Clip& clip, float at, Color side) {
+        const StillPose pose(AnimatorLibrary::Get(TroopArtName(army)), clip, at);
+        const Sitter sitter{model, pose, Euler(kBattleAngles), side};
+        return studio.Shoot(sitter, {sitter.Extent().Center(), ModelLibrary::Get(model)->Radius()}, options.tile);
     }
 
     void Add(ImageData tile) {

@@ -7,7 +7,7 @@ namespace muster {
 
 struct SheetOptions {
     std::vector<std::string> kinds;     ///< Member names of `Army`; all of them when empty.
-    std::vector<std::string> pictures;  ///< Portraits and animator states by name; all of them when empty.
+    std::vector<std::string> pictures;  ///< Portraits, animator states and "far"; all of them when empty.
     int tile = 128;                     ///< The side of one picture, in pixels.
     int columns = 0;                    ///< With 0 each kind has a row of its own.
 };

@@ -77,15 +77,20 @@ private:
 void ShootAllRound(Studio& studio, const std::string& name) {
     for (const float yaw : {180, 270, 0}) studio.ShootModel(name, kBlueSide, 8, yaw);
     for (const float yaw : {215, 145, 90, 35}) studio.ShootModel(name, yaw > 100 ? kBlueSide : kRedSide, 35, yaw);
-    ModelLibrary::Define(name + " in low detail", [&] {
+    studio.ShootModel(DefineLowDetail(name), kBlueSide, 35, 215);
+}
+
+}  // namespace
+
+std::string DefineLowDetail(const std::string& name) {
+    const std::string coarse = name + " in low detail";
+    ModelLibrary::Define(coarse, [name] {
         Model model = *ModelLibrary::Get(name);
         model.mesh = model.lowDetailMesh;
         return model;
     });
-    studio.ShootModel(name + " in low detail", kBlueSide, 35, 215);
+    return coarse;
 }
-
-}  // namespace
 
 void PreviewModels(const std::vector<std::string>& names, const std::string& file) {
     Studio studio(names.size() == 1 ? 8 : static_cast<int>(names.size()));
