@@ -4,6 +4,7 @@
 #include "battle/battle_content.h"
 #include "progression/player_level_manager.h"
 #include "state/troop_kind.h"
+#include "ui/environment/place.h"
 
 namespace muster {
 
@@ -13,6 +14,7 @@ struct GameContent {
     CampContent camp = LoadCampContent();
     BattleContent battle = LoadBattleContent();
     std::vector<PlayerLevelValues> playerLevels = LoadPlayerLevels();
+    Places places = LoadPlaces();
 };
 
 }  // namespace muster

@@ -11,6 +11,7 @@ void BuildMainScene(MainScene& scene) {
     AddArmy(scene);
     AddBattle(scene);
     AddOnline(scene);
+    AddEnvironment(scene);
     AddUi(scene);
 }
 

@@ -10,6 +10,7 @@ class CameraManager_EnemyGrid;
 class CameraRig;
 class ConnectionScreen;
 class DragTroop_Manager;
+class Environment_Manager;
 class FixCameraSizeManager;
 class GameController;
 class GameObject;
@@ -55,6 +56,7 @@ struct MainScene {
     MultiplayerController* multiplayerController = nullptr;
 
     Ui_Manager* ui_Manager = nullptr;
+    Environment_Manager* environment_Manager = nullptr;
 };
 
 /// Adds every manager under `scene.root` and wires them. Call it inside World::Build.
@@ -64,6 +66,7 @@ void BuildMainScene(MainScene& scene);
 void AddArmy(MainScene& scene);
 void AddBattle(MainScene& scene);
 void AddOnline(MainScene& scene);
+void AddEnvironment(MainScene& scene);
 void AddUi(MainScene& scene);
 
 }  // namespace muster

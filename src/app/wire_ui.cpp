@@ -28,6 +28,7 @@ void IntroduceManagers(const MainScene& scene, Ui_Manager& ui) {
 
     ui.internetValidator = scene.internetValidator;
     ui.packagesManager = scene.packagesManager;
+    ui.environment_Manager = scene.environment_Manager;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "army/camp_label.h"
 #include "army/troop_object.h"
+#include "engine/anim/animator.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/collider.h"
@@ -33,6 +34,7 @@ void CampObject::OnCreated() {
     building = &site.Add<ModelRenderer>("");
     building->isScenery = true;
     building->sideColor = sideColor;
+    site.Add<Animator>(AnimatorLibrary::Get("scenery"));
 
     figure = &CreateChild<TroopObject>("Figure", kind);
     figure->localPosition = kFigurePlace;

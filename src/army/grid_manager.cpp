@@ -34,6 +34,11 @@ void GridParent::Cover(const CellRect& corners) {
     surface->size = Vec3(corners.Width(), 0, corners.Depth());
 }
 
+Vec4 GridParent::Plot() const {
+    const Vec2 center(ground->Position().x, ground->Position().z);
+    return {center - tiles->size / 2.0f, center + tiles->size / 2.0f};
+}
+
 Grid_Manager::Grid_Manager(Army_Manager& army_Manager, GameObject& root)
     : gridCamp_Parent(&root.CreateChild<GridParent>("Camp grid")),
       gridPlayer_Parent(&root.CreateChild<GridParent>("Player grid")),

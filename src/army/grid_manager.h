@@ -24,6 +24,8 @@ public:
 
     /// Lays the ground over these cells of the world.
     void Cover(const CellRect& corners);
+    /// The ground that it covers: (least x, least z, greatest x, greatest z).
+    Vec4 Plot() const;
 
 private:
     void OnCreated() override;

@@ -11,6 +11,7 @@ bool CheckContent(const GameContent& content);
 void CheckBattle(const GameContent& content);
 void CheckCamps(const GameContent& content);
 void CheckOnline(const GameContent& content);
+void CheckScenery(const GameContent& content);
 void CheckSounds(const GameContent& content);
 void CheckTroopArt(const GameContent& content);
 

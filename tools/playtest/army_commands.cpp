@@ -49,7 +49,7 @@ void DragAndLift(PlaySession& session, Vec2 from, Vec2 to) {
 }
 
 /// place KIND X Z: drags a copy from its camp so that its primary cell, the one that the grid text names, is (X, Z).
-Json Place(PlaySession& session, Arguments& arguments) {
+Json PlaceTroop(PlaySession& session, Arguments& arguments) {
     const MainScene& scene = Camp(session);
     const std::string name = arguments.Word();
     const ArmyInspector* kind = scene.army_Manager->GetValuesBasedOnID(name);
@@ -82,7 +82,7 @@ Json Drag(PlaySession& session, Arguments& arguments) {
 }  // namespace
 
 Commands ArmyCommands() {
-    return {{"place", Place}, {"drag", Drag}};
+    return {{"place", PlaceTroop}, {"drag", Drag}};
 }
 
 }  // namespace muster
