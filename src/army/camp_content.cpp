@@ -63,7 +63,7 @@ void CheckKinds(const CampContent& content, const DataNode& file) {
 
 std::string CampContent::CampModel(CampCategory category, int level) const {
     const int stage = campStages[std::min<size_t>(level, campStages.size()) - 1];
-    return fmt::format("camps/{}_{}", ToLower(EnumName(category)), stage);
+    return fmt::format("camps/{}_{}", EnumName(category), stage);
 }
 
 const CampLocation& CampContent::LayoutFor(int gridSize) const {
