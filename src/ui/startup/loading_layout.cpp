@@ -1,14 +1,33 @@
 #include "ui/kit/kit.h"
+#include "ui/portraits/portraits.h"
 #include "ui/startup/loading_scene.h"
 
 namespace muster {
 
 // clang-format off
+namespace {
+
+/// A troop standing on the meadow, `x` from the middle of the screen and `y` above its bottom edge.
+Node<Widget> Figure(Army army, float x, float y, float size) {
+    const Node<Image> picture = Picture(PortraitSprite(army, Portrait::Collection));
+    // They all turn toward the middle.
+    if (x > 0) picture->localScale.x = -1;
+    return Group().Pivot(kBottom).At(kBottom, x, y).Size(size).With({
+        Picture("glow").Fit(ImageFit::Stretch).At(kBottom, 0, size * 0.09f).Size(size * 0.9f, size * 0.24f)
+            .Tint(Color::Hex(0x10300C, 0.8f)),
+        picture,
+    });
+}
+
+}  // namespace
+
 void LayOut(LoadingScene& scene) {
     Make<Canvas>().Id("LoadingScene").With({
         Picture("backdrop_title").Fit(ImageFit::Cover),
+        Figure(Army::Knight, -712, 16, 390),
+        Figure(Army::Samurai, 730, 16, 390),
         Picture("logo").At(kTop, 0, -300).Size(1000, 560).With({
-            Text("MUSTERFIELD", 112).At(kTop, 0, -430).Size(720, 130),
+            Text("MUSTERFIELD", 104).At(kTop, 0, -430).Size(720, 130),
         }),
         Frame("panel_dialog").At(kBottom, 0, 214).Size(1040, 380).Having<PopIn>().Hidden()
             .Bind(scene.termsPanel, ".termsPanel").With({
