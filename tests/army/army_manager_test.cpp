@@ -51,11 +51,11 @@ TEST_F(ArmyManagerTest, AnUnlockedCampRisesWithItsLabelsAndGrowsWithItsLevel) {
     EXPECT_EQ(Kinds().CountRarityAvailableArmy(Rarity::Legendary), 1);
     EXPECT_EQ(label.count_Txt->text, "0/1");
     EXPECT_EQ(label.cost_Txt->color, content.redColor);
-    EXPECT_EQ(dragon.Camp->building->ModelName(), "camps/giants_1");
+    EXPECT_EQ(dragon.Camp->building->ModelName(), "camps/Giants_1");
 
     dragon.SetLevel(13);
     EXPECT_EQ(label.info_Txt->text, "Dragon - Lvl 13");
-    EXPECT_EQ(dragon.Camp->building->ModelName(), "camps/giants_3");
+    EXPECT_EQ(dragon.Camp->building->ModelName(), "camps/Giants_3");
 
     for (const char* setting : {"CountVisible", "Nonsense"}) {
         Kinds().SetTroopsCanvasVisibility(setting);

@@ -3,8 +3,23 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace muster {
+namespace {
+
+/// A software renderer takes and frees tens of megabytes in every frame. Left to itself, the allocator hands them back
+/// to the system each time, and faulting them in again takes longer than all the rest of the drawing.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+    mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
+
+}  // namespace
 
 Display::Display() {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -22,6 +37,7 @@ Display::~Display() {
 }
 
 void Display::Open(const std::string& title, int width, int height, unsigned flags) {
+    KeepFreedMemory();
     SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
