@@ -69,7 +69,8 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::PassStops(float seconds) {
-    while (current.progress + seconds * current.rate >= nextStop && current.rate > 0 && IsLive()) {
+    while (current.progress + seconds * current.rate >= nextStop && current.rate > 0) {
+        if (!IsLive()) return;
         seconds = std::max(seconds - (nextStop - current.progress) / current.rate, 0.0f);
         current.progress = nextStop;
         if (nextEvent < current.clip->events.size()) {
