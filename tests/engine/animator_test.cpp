@@ -178,7 +178,8 @@ TEST_F(AnimatorTest, BadDataIsRefusedWithWhatIsWrong) {
         {R"("clips": {"idle": "biped/moonwalk"})", "names no clip: biped/moonwalk"},
         {R"("clips": {"idel": "biped/idle"})", "is not a state"},
         {R"("clips": {"idle": {"length": 0}})", "must be above 0"},
-        {R"("clips": {"idle": {"keys": [{"at": 1, "move": {"a": 0}}, {"at": 0, "move": {"a": 1}}]}})", "must come later"},
+        {R"("clips": {"idle": {"keys": [{"at": 1, "move": {"a": 0}}, {"at": 0, "move": {"a": 1}}]}})",
+         "must come later"},
         {R"("transitions": [{"from": ["idle"], "to": "nap"}])", "names no state: nap"},
         {R"("transitions": [{"to": "run", "when": {"Rum": true}}])", "names no parameter: Rum"},
     };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/enum_names.h"
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/world.h"

@@ -16,6 +16,8 @@
 namespace muster {
 namespace {
 
+constexpr float kRoomForOutline = 1.04f;
+
 std::string SpritePrefix(Portrait portrait) {
     return fmt::format("troop_{}_", ToLower(EnumName(portrait)));
 }
@@ -31,14 +33,19 @@ PortraitShot ReadShot(const DataNode& file, Army army, Portrait portrait) {
     return shot;
 }
 
+Framing FrameWhole(const Bounds& extent, float crop) {
+    const Vec2 half = extent.Size() / 2.0f;
+    const float radius = std::max(half.x, half.y * (1 - crop));
+    return {{extent.Center().x, extent.max.y - std::min(radius, half.y)}, radius * kRoomForOutline};
+}
+
 Framing Frame(const Sitter& sitter, const PortraitShot& shot) {
     const Model& model = *ModelLibrary::Get(sitter.model);
     Framing framing;
     if (const auto joint = model.FindJoint(shot.joint)) {
         framing = {glm::conjugate(sitter.view) * sitter.pose.JointPosition(model, *joint), model.joints[*joint].reach};
     } else {
-        const Bounds extent = sitter.Extent();
-        framing = {extent.Center(), std::max(extent.Size().x, extent.Size().y) / 2};
+        framing = FrameWhole(sitter.Extent(), shot.crop);
     }
     framing.radius /= shot.zoom;
     framing.center += shot.pan * framing.radius;

@@ -24,10 +24,11 @@ struct PortraitShot {
     float yaw = 0;  ///< How far the camera has gone round from the front, toward the figure's right.
     float pitch = 0;
     std::string joint;  ///< The picture is centred on this joint; without one it takes in the whole figure.
+    float crop = 0;     ///< The share of a whole figure that may be lost below the picture.
     float zoom = 1;
     Vec2 pan{0};  ///< Moves the camera, in halves of the picture.
 };
-BOOST_DESCRIBE_STRUCT(PortraitShot, (), (pixels, side, state, at, yaw, pitch, joint, zoom, pan))
+BOOST_DESCRIBE_STRUCT(PortraitShot, (), (pixels, side, state, at, yaw, pitch, joint, crop, zoom, pan))
 
 /// Renders the troops' pictures from their models, as data/portraits.json directs.
 class Portraits {
