@@ -1,0 +1,53 @@
+#include "ui/rewards/reward_widgets.h"
+
+#include <cmath>
+
+#include "ui/rewards/reward_looks.h"
+
+namespace muster {
+
+// clang-format off
+void RewardTile::Build() {
+    AddNodes(*this, {
+        Picture().Inset(8, 6, 8, 14).PART(icon),
+        Text("", 48).PART(count),
+        Picture("check").At(kTopRight, -16, -16).Size(58).Hidden().PART(receivedMark),
+    });
+    // clang-format on
+    count->SetAnchors({0, 0}, {1, 0.32f}, {-10, 0});
+}
+
+void RewardTile::Show(std::string_view rewardID, int number) {
+    const Rarity rarity = RarityOfReward(rewardID);
+    sprite = rarity == Rarity::None ? "cell_brown" : GetBackGroundUpgradeBasedOnRarity(rarity);
+    icon->sprite = GetRewardSpriteBasedOnID(rewardID);
+    count->text = TimesText(number);
+}
+
+void SparkleBurst::Build() {
+    constexpr int kSparkles = 22;
+    Node(*this).Size(0);
+    for (int i = 0; i < kSparkles; ++i) sparkles.push_back(&*Picture("sparkle").Size(72).Alpha(0).In(*this));
+}
+
+void SparkleBurst::Burst(Color color, float reach) {
+    const float step = 2 * kPi / static_cast<float>(sparkles.size());
+    for (float angle = 0; Image * sparkle : sparkles) {
+        const float seconds = chance.Range(0.6f, 1.1f);
+        const Vec3 end = Vec3(std::cos(angle), std::sin(angle), 0) * reach * chance.Range(0.45f, 1.0f);
+        angle += step;
+
+        Tween::Kill(*sparkle);
+        Node(*sparkle).At(0, 0).Alpha(1).Scale(chance.Range(0.5f, 1.3f)).Tint(chance.Range(0, 3) ? color : theme::kCream);
+        Tween::LocalMove(*sparkle, end, seconds).SetEase(Ease::OutCubic);
+        Fade(*sparkle, 0, seconds).SetEase(Ease::InQuad);
+    }
+}
+
+void SpringUp(Widget& widget, float delay) {
+    Tween::Kill(widget);
+    widget.SetScale(0);
+    Tween::Scale(widget, 1, 0.35f).SetEase(Ease::OutBack).SetDelay(delay);
+}
+
+}  // namespace muster

@@ -1,0 +1,34 @@
+#include "ui/videos/rewarded_videos.h"
+
+#include "ui/custom_events_manager.h"
+#include "ui/ui_manager.h"
+
+namespace muster {
+
+RewardedVideos::RewardedVideos(Ui_Manager& ui, VideoAds& service)
+    : PanelFamily(ui, SetUpStep::Overlays), rewardedAds_Manager(service) {}
+
+void RewardedVideos::Init() {
+    rewardedAds_Manager.eventRewarded.Add([this](bool finished) { RewardedCompleted(finished); });
+}
+
+void RewardedVideos::On(LastPressed_AdButton button, std::function<void(bool)> handler) {
+    handlers[button] = std::move(handler);
+}
+
+void RewardedVideos::RewardedLogic(LastPressed_AdButton button) {
+    lastPressed_AdButton = button;
+    rewardedAds_Manager.ShowRewardedVideo();
+}
+
+void RewardedVideos::RewardedCompleted(bool finished) {
+    handlers.at(lastPressed_AdButton)(finished);
+    if (!finished) return;
+    switch (lastPressed_AdButton) {
+        case LastPressed_AdButton::Flags: return ui.customEventsManager->Send_PlayedAd_Flags();
+        case LastPressed_AdButton::Siege: return ui.customEventsManager->Send_PlayedAd_Sieges();
+        case LastPressed_AdButton::Spinner: return ui.customEventsManager->Send_PlayedAd_Spinner();
+    }
+}
+
+}  // namespace muster
