@@ -3,6 +3,7 @@
 #include "army/camp_content.h"
 #include "battle/battle_content.h"
 #include "progression/player_level_manager.h"
+#include "progression/progression_content.h"
 #include "state/troop_kind.h"
 #include "ui/environment/place.h"
 
@@ -15,6 +16,7 @@ struct GameContent {
     BattleContent battle = LoadBattleContent();
     std::vector<PlayerLevelValues> playerLevels = LoadPlayerLevels();
     Places places = LoadPlaces();
+    ProgressionContent progression = LoadProgressionContent(troops);
 };
 
 }  // namespace muster

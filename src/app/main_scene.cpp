@@ -10,8 +10,10 @@ void BuildMainScene(MainScene& scene) {
     scene.save_Manager = &scene.root.Add<Save_Manager>();
     AddArmy(scene);
     AddBattle(scene);
+    AddProgression(scene);
     AddOnline(scene);
     AddEnvironment(scene);
+    LinkProgression(scene);
     AddUi(scene);
 }
 

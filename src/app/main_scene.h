@@ -2,12 +2,14 @@
 
 namespace muster {
 
+class Arena_Manager;
 class Army_Manager;
 class Audio_Manager;
 class CameraBattleManager;
 class CameraManager;
 class CameraManager_EnemyGrid;
 class CameraRig;
+class ChestManager;
 class ConnectionScreen;
 class DragTroop_Manager;
 class Environment_Manager;
@@ -17,11 +19,14 @@ class GameObject;
 class Grid_Manager;
 class InternetValidator;
 class LeadeboardConnection;
+class Level_Manager;
 class MultiplayerController;
 class PackagesManager;
 class PlayerLevel_Manager;
 class Save_Manager;
 class SetUsernameConnection;
+class Siege_Manager;
+class SpinerManager;
 class Ui_Manager;
 struct GameContent;
 struct Platform;
@@ -48,6 +53,12 @@ struct MainScene {
     Audio_Manager* audio_Manager = nullptr;
     CameraBattleManager* cameraBattleManager = nullptr;
 
+    Level_Manager* level_Manager = nullptr;
+    Siege_Manager* siege_Manager = nullptr;
+    Arena_Manager* arena_Manager = nullptr;
+    ChestManager* chestManager = nullptr;
+    SpinerManager* spinerManager = nullptr;
+
     InternetValidator* internetValidator = nullptr;
     PackagesManager* packagesManager = nullptr;
     ConnectionScreen* connectionScreen = nullptr;
@@ -65,8 +76,10 @@ void BuildMainScene(MainScene& scene);
 // Its steps, from the wire_<folder>.cpp files.
 void AddArmy(MainScene& scene);
 void AddBattle(MainScene& scene);
+void AddProgression(MainScene& scene);
 void AddOnline(MainScene& scene);
 void AddEnvironment(MainScene& scene);
+void LinkProgression(MainScene& scene);
 void AddUi(MainScene& scene);
 
 }  // namespace muster

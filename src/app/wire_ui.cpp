@@ -1,6 +1,16 @@
 #include "app/main_scene.h"
+#include "app/platform.h"
 #include "army/army_manager.h"
 #include "army/camera_rig.h"
+#include "battle/game_controller.h"
+#include "progression/level_manager.h"
+#include "ui/battle/battle_hud.h"
+#include "ui/battle/results_panel.h"
+#include "ui/custom_events_manager.h"
+#include "ui/levels/levels_panel.h"
+#include "ui/rewards/rewards_panel.h"
+#include "ui/videos/placeholder_video.h"
+#include "ui/videos/rewarded_videos.h"
 #include "ui/camp/camp_panel.h"
 #include "ui/camp/profile_texts.h"
 #include "ui/overlays/overlays.h"
@@ -24,11 +34,28 @@ void IntroduceManagers(const MainScene& scene, Ui_Manager& ui) {
     ui.cameraManager_Battle = scene.cameraBattleManager;
     ui.gameCamera = scene.gameCamera;
 
+    ui.level_Manager = scene.level_Manager;
+    ui.siege_Manager = scene.siege_Manager;
+    ui.arena_Manager = scene.arena_Manager;
+    ui.chestManager = scene.chestManager;
+    ui.spinerManager = scene.spinerManager;
     ui.playerLevel_Manager = scene.playerLevel_Manager;
 
     ui.internetValidator = scene.internetValidator;
     ui.packagesManager = scene.packagesManager;
     ui.environment_Manager = scene.environment_Manager;
+}
+
+void AddCampaignPanels(MainScene& scene, Ui_Manager& ui) {
+    ui.customEventsManager = &scene.root.Add<CustomEventsManager>(scene.platform.analytics, *scene.level_Manager);
+    ui.videos = ui.AddFamily<RewardedVideos>(*ui.AddFamily<PlaceholderVideo>());
+    ui.hud = ui.AddFamily<BattleHud>();
+    ui.results = ui.AddFamily<ResultsPanel>();
+    ui.rewards = ui.AddFamily<RewardsPanel>();
+    ui.levels = ui.AddFamily<LevelsPanel>();
+    scene.army_Manager->waveView = ui.hud;
+    scene.gameController->ui_Manager = ui.hud;
+    scene.level_Manager->view = ui.levels;
 }
 
 }  // namespace
@@ -43,6 +70,7 @@ void AddUi(MainScene& scene) {
     ui.overlays = ui.AddFamily<Overlays>();
     ui.settings = ui.AddFamily<SettingsPanel>();
     scene.army_Manager->campView = ui.camp;
+    AddCampaignPanels(scene, ui);
 }
 
 }  // namespace muster

@@ -169,7 +169,7 @@ void Siege_Manager::SetSiegeProgress() {
 }
 
 void Siege_Manager::CheckCanAttackSiege() {
-    Restart(coolDown, CheckCanAttackSiege_CR());
+    if (view) Restart(coolDown, CheckCanAttackSiege_CR());
 }
 
 Routine Siege_Manager::CheckCanAttackSiege_CR() {

@@ -9,6 +9,7 @@ bool CheckContent(const GameContent& content);
 
 // The checks, a file each. Each throws DataError at its first complaint.
 void CheckBattle(const GameContent& content);
+void CheckCampaign(const GameContent& content);
 void CheckCamps(const GameContent& content);
 void CheckOnline(const GameContent& content);
 void CheckScenery(const GameContent& content);

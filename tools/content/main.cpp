@@ -2,6 +2,7 @@
 
 #include "app/game_content.h"
 #include "app/platform.h"
+#include "content/campaign_commands.h"
 #include "content/checks.h"
 #include "content/contact_sheet.h"
 #include "content/previews.h"
@@ -49,6 +50,18 @@ void AddSheet(CLI::App& commandLine, Operands& operands) {
     sheet->callback([&] { DrawContactSheet(operands.sheet, operands.file); });
 }
 
+void AddCampaignCommands(CLI::App& commandLine, Operands& operands) {
+    commandLine.add_subcommand("levels", "Checks and lists the levels, with their difficulty")->callback([] {
+        if (!ListLevels(GameContent())) throw CLI::RuntimeError(1);
+    });
+    commandLine.add_subcommand("sieges", "Checks and lists the sieges")->callback([] {
+        if (!ListSieges(GameContent())) throw CLI::RuntimeError(1);
+    });
+    CLI::App* level = commandLine.add_subcommand("level-from-grid", "Prints a grid text as a level's formation and army");
+    level->add_option("grid", operands.name, "Such as .|0|0|Knight.|0|1|Archer")->required();
+    level->callback([&] { PrintLevelFromGrid(GameContent(), operands.name); });
+}
+
 int Run(int argc, char** argv) {
     const Platform platform{LaunchOptions()};
     CLI::App commandLine("Checks, shows and edits the content in data/.");
@@ -60,6 +73,7 @@ int Run(int argc, char** argv) {
     Operands operands;
     AddPreviews(commandLine, operands);
     AddSheet(commandLine, operands);
+    AddCampaignCommands(commandLine, operands);
     CLI11_PARSE(commandLine, argc, argv);
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gui/widget_tweens.h"
 #include "progression/enemy_army.h"
 #include "state/player_prefs_saves.h"
 #include "state/player_prefs_settings.h"

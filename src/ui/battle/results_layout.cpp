@@ -104,7 +104,7 @@ void Results_Gui::SetRewardTiles(const std::vector<Reward>& rewards) {
     ResultsRewardsTRs.clear();
     for (int i = 0; i < count; ++i) {
         Make<RewardTile>()
-            .At(CentredX(i, count, 145), 20)
+            .At(CenteredX(i, count, 145), 20)
             .Size(130, 140)
             .Bind(ResultsRewardsTRs, "results_Gui.ResultsRewardsTRs")
             .In(*rewards_Rect)

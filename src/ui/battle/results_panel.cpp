@@ -8,6 +8,7 @@
 #include "battle/audio_manager.h"
 #include "battle/game_controller.h"
 #include "engine/core/enum_names.h"
+#include "engine/gui/widget_tweens.h"
 #include "engine/store/player_prefs.h"
 #include "online/game_server/network_utils.h"
 #include "progression/arena_manager.h"
@@ -161,7 +162,7 @@ void ResultsPanel::SetRewardsStones() {
         if (item->ActiveSelf()) shown.push_back(item);
     }
     const int count = static_cast<int>(shown.size());
-    for (int i = 0; i < count; ++i) shown[i]->PlaceAt({CentredX(i, count, 150), 20});
+    for (int i = 0; i < count; ++i) shown[i]->PlaceAt({CenteredX(i, count, 150), 20});
     ui.rewards->GetRewardsStones();
 }
 

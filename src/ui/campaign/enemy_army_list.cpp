@@ -6,6 +6,7 @@
 #include "progression/enemy_army.h"
 #include "ui/rewards/reward_looks.h"
 #include "ui/rewards/reward_widgets.h"
+#include "ui/kit/general_gui.h"
 
 namespace muster {
 

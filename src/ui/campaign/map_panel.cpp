@@ -4,6 +4,7 @@
 
 #include "army/grid_manager.h"
 #include "battle/audio_manager.h"
+#include "engine/gui/widget_tweens.h"
 #include "engine/store/player_prefs.h"
 #include "online/internet_validator.h"
 #include "state/player_prefs_saves.h"

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "state/player_prefs_saves.h"
+#include "ui/kit/general_gui.h"
 
 namespace muster {
 

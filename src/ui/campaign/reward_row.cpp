@@ -13,7 +13,7 @@ void RewardRow::Show(const std::vector<Reward>& rewards, bool received) {
     DestroyChildren();
     for (int i = 0; i < count; ++i) {
         const Reward& reward = rewards[i];
-        RewardTile& tile = *Make<RewardTile>().At(CentredX(i, count, kSpacing), 0).Size(108, 118).In(*this);
+        RewardTile& tile = *Make<RewardTile>().At(CenteredX(i, count, kSpacing), 0).Size(108, 118).In(*this);
         tile.id = "." + reward.rewardID;
         tile.Show(reward.rewardID, reward.rewardNumber);
         tile.receivedMark->SetActive(received);
@@ -22,7 +22,7 @@ void RewardRow::Show(const std::vector<Reward>& rewards, bool received) {
     const auto isChest = [](const Reward& reward) { return IsChestID(reward.rewardID); };
     const int chests = static_cast<int>(std::ranges::find_if_not(rewards, isChest) - rewards.begin());
     if (chests == count) return;
-    Picture("divider").At(CentredX(chests, count, kSpacing) - kSpacing / 2, 0).Size(130, 12).Angle(90).In(*this);
+    Picture("divider").At(CenteredX(chests, count, kSpacing) - kSpacing / 2, 0).Size(130, 12).Angle(90).In(*this);
 }
 
 }  // namespace muster

@@ -66,7 +66,7 @@ void LayOut(FlagsShop_Gui& flagsShop_Gui) {
 
 void Levels_Gui::SetFlagsParentBasedOnID(FlagsPlace place) const {
     const std::array parents{flagsParentInspect_Rect, flagsParentPrepare_Rect, flagsParentResults_Rect};
-    parents.at(static_cast<std::size_t>(place))->Adopt(*flags_Rect);
+    Node(*flags_Rect).In(*parents.at(static_cast<std::size_t>(place)));
 
     const bool isOnResults = place == FlagsPlace::Results;
     flags_Btn->interactable = !isOnResults;

@@ -6,6 +6,7 @@
 #include "army/grid_manager.h"
 #include "battle/audio_manager.h"
 #include "battle/camera_battle_manager.h"
+#include "engine/gui/widget_tweens.h"
 #include "progression/level_manager.h"
 #include "state/player_prefs_saves.h"
 #include "ui/battle/battlefield.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "progression/reward_text.h"
+#include "state/army.h"
 
 namespace muster {
 

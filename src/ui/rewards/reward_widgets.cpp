@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "engine/gui/widget_tweens.h"
 #include "ui/rewards/reward_looks.h"
+#include "ui/kit/general_gui.h"
 
 namespace muster {
 

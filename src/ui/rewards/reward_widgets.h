@@ -38,13 +38,13 @@ private:
 void SpringUp(Widget& widget, float delay = 0);
 
 /// The x of item `index` of a row of `count` that is centred on 0.
-constexpr float CentredX(int index, int count, float spacing) {
+constexpr float CenteredX(int index, int count, float spacing) {
     return spacing * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
 }
 
 /// The x of item `index` of a grid with four columns, spread evenly over `width`.
 constexpr float ColumnX(int index, float width, float itemWidth) {
-    return CentredX(index % 4, 4, itemWidth + (width - 4 * itemWidth) / 5);
+    return CenteredX(index % 4, 4, itemWidth + (width - 4 * itemWidth) / 5);
 }
 
 }  // namespace muster

@@ -6,6 +6,7 @@
 #include "engine/core/enum_names.h"
 #include "ui/rewards/reward_looks.h"
 #include "ui/rewards/rewards_gui.h"
+#include "ui/kit/general_gui.h"
 
 namespace muster {
 namespace {

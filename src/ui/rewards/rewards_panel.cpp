@@ -2,6 +2,7 @@
 
 #include "army/army_manager.h"
 #include "battle/audio_manager.h"
+#include "engine/gui/widget_tweens.h"
 #include "ui/camp/camp_panel.h"
 #include "ui/camp/profile_texts.h"
 #include "ui/rewards/reward_looks.h"
@@ -128,7 +129,7 @@ void RewardsPanel::SetRewardStep1Panel() {
     const bool isChest = IsChestID(reward->rewardID);
     if (!isChest) ledger.Reveal({reward->rewardID, reward->rewardNumber});
     rewards_Gui.continueRewardSteps_Btn->label->text = isChest ? "Open" : "Next";
-    rewards_Gui.rewardsStep1View_Rect->CentreOn(*rewards_Gui.RewardsStep1TRs[currentRewardIndex]);
+    rewards_Gui.rewardsStep1View_Rect->CenterOn(*rewards_Gui.RewardsStep1TRs[currentRewardIndex]);
     SetRewardImage(*reward);
 }
 
