@@ -55,7 +55,8 @@ void AddProgression(MainScene& scene) {
 
     scene.gameController->level_Manager = scene.level_Manager;
     scene.gameController->siege_Manager = scene.siege_Manager;
-    scene.save_Manager->creations.emplace_back([arena = scene.arena_Manager] { arena->ArenaRewardsTrophies_Creation(); });
+    scene.save_Manager->creations.emplace_back(
+        [arena = scene.arena_Manager] { arena->ArenaRewardsTrophies_Creation(); });
     scene.save_Manager->creations.emplace_back([sieges = scene.siege_Manager] { sieges->SiegeProgress_Creation(); });
 }
 

@@ -6,16 +6,16 @@
 #include "progression/level_manager.h"
 #include "ui/battle/battle_hud.h"
 #include "ui/battle/results_panel.h"
-#include "ui/custom_events_manager.h"
-#include "ui/levels/levels_panel.h"
-#include "ui/rewards/rewards_panel.h"
-#include "ui/videos/placeholder_video.h"
-#include "ui/videos/rewarded_videos.h"
 #include "ui/camp/camp_panel.h"
 #include "ui/camp/profile_texts.h"
+#include "ui/custom_events_manager.h"
+#include "ui/levels/levels_panel.h"
 #include "ui/overlays/overlays.h"
+#include "ui/rewards/rewards_panel.h"
 #include "ui/settings/settings_panel.h"
 #include "ui/ui_manager.h"
+#include "ui/videos/placeholder_video.h"
+#include "ui/videos/rewarded_videos.h"
 
 namespace muster {
 namespace {

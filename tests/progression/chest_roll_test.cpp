@@ -49,7 +49,8 @@ TEST(ChestRoll, TheOddsOfALockedRarityFallToTheOneBelow) {
             for (const auto& [rarity, cards] : Opening({.totalCards = 1}, available).cards) drawn[rarity] += cards;
         }
         for (const auto& [rarity, cards] : drawn) {
-            EXPECT_NEAR(cards / double{kCards}, shares[static_cast<int>(rarity) - 1], rarity == Legendary ? 0.004 : 0.012);
+            EXPECT_NEAR(cards / double{kCards}, shares[static_cast<int>(rarity) - 1],
+                        rarity == Legendary ? 0.004 : 0.012);
         }
     }
 }
@@ -84,7 +85,8 @@ TEST(ChestRoll, LargeStacksOfTheBetterChestsGoToTwoKinds) {
     for (const auto& c : cases) {
         int splits = 0;
         for (int i = 0; i < kOpenings; ++i) {
-            const auto stacks = Opening({.totalCards = c.cards, .chestType = c.type}, {{Common, c.kinds}}).stacks[Common];
+            const auto stacks =
+                Opening({.totalCards = c.cards, .chestType = c.type}, {{Common, c.kinds}}).stacks[Common];
             if (stacks.size() == 1) continue;
             ++splits;
             ASSERT_EQ(stacks[0] + stacks[1], c.cards);

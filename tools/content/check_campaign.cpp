@@ -18,7 +18,8 @@ void CheckEachKindIsWonOnce(const GameContent& content) {
         const auto ways = std::ranges::count(content.camp.ArmyAvailableInspector, kind) +
                           std::ranges::count(unlocks, EnumName(kind), &RewardTroop::title);
         if (ways == 1) continue;
-        throw DataError(fmt::format("unlocks.json: {} must be either a starting kind or unlocked in one place", EnumName(kind)));
+        throw DataError(
+            fmt::format("unlocks.json: {} must be either a starting kind or unlocked in one place", EnumName(kind)));
     }
 }
 

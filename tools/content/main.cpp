@@ -57,7 +57,8 @@ void AddCampaignCommands(CLI::App& commandLine, Operands& operands) {
     commandLine.add_subcommand("sieges", "Checks and lists the sieges")->callback([] {
         if (!ListSieges(GameContent())) throw CLI::RuntimeError(1);
     });
-    CLI::App* level = commandLine.add_subcommand("level-from-grid", "Prints a grid text as a level's formation and army");
+    CLI::App* level =
+        commandLine.add_subcommand("level-from-grid", "Prints a grid text as a level's formation and army");
     level->add_option("grid", operands.name, "Such as .|0|0|Knight.|0|1|Archer")->required();
     level->callback([&] { PrintLevelFromGrid(GameContent(), operands.name); });
 }

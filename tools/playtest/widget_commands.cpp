@@ -1,4 +1,5 @@
 #include "engine/gui/inspection.h"
+#include "engine/gui/widget.h"
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
 
@@ -25,6 +26,17 @@ Json Tap(PlaySession& session, Arguments& arguments) {
     if (!point) throw std::runtime_error("a press would not reach " + id);
     session.Tap(*point);
     return nullptr;
+}
+
+/// collect: presses on through the reward steps until they close, and returns the number of presses.
+Json Collect(PlaySession& session, Arguments&) {
+    Widget& strip = WidgetNamed(session, "rewards_Gui.continueRewardSteps_Btn");
+    Widget& chest = WidgetNamed(session, "rewards_Gui.continueRewardStepsChests_Btn");
+    for (int presses = 0;; ++presses) {
+        const auto point = PressPoint(strip.IsShown() ? strip : chest);
+        if (!point) return presses;
+        session.Tap(*point);
+    }
 }
 
 Json Text(PlaySession& session, Arguments& arguments) {
@@ -54,7 +66,7 @@ Json Widgets(PlaySession& session, Arguments&) {
 }  // namespace
 
 Commands WidgetCommands() {
-    return {{"tap", Tap}, {"text", Text}, {"pressable", Pressable}, {"widgets", Widgets}};
+    return {{"tap", Tap}, {"collect", Collect}, {"text", Text}, {"pressable", Pressable}, {"widgets", Widgets}};
 }
 
 }  // namespace muster

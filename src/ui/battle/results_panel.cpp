@@ -79,7 +79,8 @@ void ResultsPanel::BringIn() {
     Tween::Scale(panel, 1, kEntrySeconds).SetEase(Ease::OutCirc).SetDelay(kEntryDelay);
     Fade(panel, 1, kEntrySeconds).SetEase(Ease::OutCirc).SetDelay(kEntryDelay);
 
-    for (float delay = kEntryDelay + 0.2f; RewardTile * tile : results_Gui.ResultsRewardsTRs) SpringUp(*tile, delay += 0.15f);
+    for (float delay = kEntryDelay + 0.2f; RewardTile * tile : results_Gui.ResultsRewardsTRs)
+        SpringUp(*tile, delay += 0.15f);
     if (results_Gui.rays->ActiveSelf()) {
         Delay(kEntryDelay + 0.2f, [this] { results_Gui.sparkles->Burst(theme::kGold, 760); });
     }
@@ -125,7 +126,8 @@ void ResultsPanel::SetResultsArena(BattleResult battleResult) {
 
 void ResultsPanel::SetArenaRewards(BattleResult battleResult) {
     const int received = std::max(PlayerPrefs_Saves::LoadRewardsReceived(), 0);
-    if (battleResult != BattleResult::Win || received >= PlayerPrefs_Saves::RewardsReceivedMax) return SetRewards(false, {});
+    if (battleResult != BattleResult::Win || received >= PlayerPrefs_Saves::RewardsReceivedMax)
+        return SetRewards(false, {});
 
     std::vector rewards{ui.arena_Manager->Rewards.at(received)};
     if (rewards[0].isRandom) rewards[0].rewardID = EnumName(ui.chestManager->GetNextChestType());

@@ -4,9 +4,9 @@
 
 #include "engine/core/enum_names.h"
 #include "progression/enemy_army.h"
+#include "ui/kit/general_gui.h"
 #include "ui/rewards/reward_looks.h"
 #include "ui/rewards/reward_widgets.h"
-#include "ui/kit/general_gui.h"
 
 namespace muster {
 
@@ -62,7 +62,10 @@ void EnemyArmyList::Show(const std::vector<ArmyValues>& army, const std::functio
         const int row = i / 4;
         y = 4 - kGap - EnemyTile::kHeight / 2 - static_cast<float>(row) * (EnemyTile::kHeight + kGap);
         const Node<EnemyTile> tile = makeTile ? Node(makeTile()) : Make<EnemyTile>();
-        tile.At(kTop, ColumnX(i++, view->Width(), EnemyTile::kWidth), y).Id("." + troops.nameID).In(*view)->Show(troops);
+        tile.At(kTop, ColumnX(i++, view->Width(), EnemyTile::kWidth), y)
+            .Id("." + troops.nameID)
+            .In(*view)
+            ->Show(troops);
         ArmyInfoRects.push_back(&*tile);
     }
     view->content->SetHeight(EnemyTile::kHeight / 2 - y + kGap);

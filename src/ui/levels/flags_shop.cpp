@@ -34,7 +34,9 @@ void LevelsPanel::BindFlagsShop() {
     OnClick(levels_Gui.flags_Btn, [this] { OpenFlagsShop(); });
     OnClick(flagsShop_Gui.flagsBuy_Btn, [this] { FlagsBuy(); });
     OnClick(flagsShop_Gui.flagsAdWatch_Btn, [this] { ui.videos->RewardedLogic(LastPressed_AdButton::Flags); });
-    OnClose(flagsShop_Gui.closeFlagShop_Btn, WhichGuiIsOpen::FlagsShop_Gui, [this] { CloseFlagsShop(); }, PressSound::Click);
+    OnClose(
+        flagsShop_Gui.closeFlagShop_Btn, WhichGuiIsOpen::FlagsShop_Gui, [this] { CloseFlagsShop(); },
+        PressSound::Click);
     ui.videos->On(LastPressed_AdButton::Flags, [this](bool finished) {
         if (finished) FlagsAdReward();
     });

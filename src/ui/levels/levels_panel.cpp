@@ -45,7 +45,9 @@ void LevelsPanel::BindMap() {
     OnClick(levels_Gui.inspect_Btn, [this] { InspectLevel(); });
     OnClick(levels_Gui.battle_Btn, [this] { BattleLevel(); });
     OnClose(levels_Gui.back_Btn, WhichGuiIsOpen::Levels_Gui, [this] { CloseLevels(); });
-    OnClose(levels_Gui.backPrepare_Btn, WhichGuiIsOpen::PrepareLevels_Gui, [this] { ClosePrepareLevels(); }, PressSound::Click);
+    OnClose(
+        levels_Gui.backPrepare_Btn, WhichGuiIsOpen::PrepareLevels_Gui, [this] { ClosePrepareLevels(); },
+        PressSound::Click);
 }
 
 void LevelsPanel::FollowResults() {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/gui/widget_tweens.h"
-#include "ui/rewards/reward_looks.h"
 #include "ui/kit/general_gui.h"
+#include "ui/rewards/reward_looks.h"
 
 namespace muster {
 
@@ -40,7 +40,11 @@ void SparkleBurst::Burst(Color color, float reach) {
         angle += step;
 
         Tween::Kill(*sparkle);
-        Node(*sparkle).At(0, 0).Alpha(1).Scale(chance.Range(0.5f, 1.3f)).Tint(chance.Range(0, 3) ? color : theme::kCream);
+        Node(*sparkle)
+            .At(0, 0)
+            .Alpha(1)
+            .Scale(chance.Range(0.5f, 1.3f))
+            .Tint(chance.Range(0, 3) ? color : theme::kCream);
         Tween::LocalMove(*sparkle, end, seconds).SetEase(Ease::OutCubic);
         Fade(*sparkle, 0, seconds).SetEase(Ease::InQuad);
     }

@@ -4,9 +4,9 @@
 
 #include "army/army_inspector.h"
 #include "engine/core/enum_names.h"
+#include "ui/kit/general_gui.h"
 #include "ui/rewards/reward_looks.h"
 #include "ui/rewards/rewards_gui.h"
-#include "ui/kit/general_gui.h"
 
 namespace muster {
 namespace {
@@ -32,7 +32,10 @@ constexpr StripShape kTotals{95, 140, 1100};
 
 /// A button to go on that also takes a tap anywhere else on the screen.
 Node<TextButton> TapAnywhereButton() {
-    return RaisedButton("button_green", "Next").At(kBottom, 0, 104).Size(400, 124).With({Group().Size(6000).Blocking()});
+    return RaisedButton("button_green", "Next")
+        .At(kBottom, 0, 104)
+        .Size(400, 124)
+        .With({Group().Size(6000).Blocking()});
 }
 
 }  // namespace

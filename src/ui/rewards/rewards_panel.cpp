@@ -94,7 +94,8 @@ void RewardsPanel::Close() {
 }
 
 const Reward* RewardsPanel::CurrentReward() const {
-    return currentRewardIndex < std::ssize(ledger.CurrentRewards) ? &ledger.CurrentRewards[currentRewardIndex] : nullptr;
+    return currentRewardIndex < std::ssize(ledger.CurrentRewards) ? &ledger.CurrentRewards[currentRewardIndex]
+                                                                  : nullptr;
 }
 
 std::vector<RewardItem> RewardsPanel::ChestItems() const {
@@ -139,7 +140,8 @@ void RewardsPanel::SetRewardImage(const Reward& reward) {
     const Rarity rarity = RarityOfReward(reward.rewardID);
 
     rewards_Gui.reward_Img->sprite = LargePicture(reward.rewardID);
-    rewards_Gui.rewardName_Txt->text = troop ? troop->name : (isChest ? GetChestTitle(reward.rewardID) : reward.rewardID);
+    rewards_Gui.rewardName_Txt->text =
+        troop ? troop->name : (isChest ? GetChestTitle(reward.rewardID) : reward.rewardID);
     rewards_Gui.rewardCount_Txt->text = (troop ? "Unlocked! - " : "") + TimesText(reward.rewardNumber);
     rewards_Gui.rewardCount_Txt->SetActive(!isChest);
     SpringUp(*rewards_Gui.reward_Img);
@@ -150,7 +152,8 @@ void RewardsPanel::ShowTotals() {
     rewards_Gui.backdrop->sprite = "backdrop_slate";
     rewards_Gui.continueRewardSteps_Btn->label->text = "Collect";
     rewards_Gui.rewardsTotalScroll_Rect->SetActive(true);
-    for (float delay = 0; RewardTile * tile : rewards_Gui.RewardsTotalTRs) SpringUp(*tile, std::exchange(delay, delay + 0.05f));
+    for (float delay = 0; RewardTile * tile : rewards_Gui.RewardsTotalTRs)
+        SpringUp(*tile, std::exchange(delay, delay + 0.05f));
 }
 
 void RewardsPanel::ContinueRewardSteps() {
