@@ -9,7 +9,7 @@ namespace muster {
 namespace {
 
 constexpr void (*kChecks[])(const GameContent&) = {
-    CheckBattle, CheckCamps, CheckOnline, CheckScenery, CheckSounds, CheckTroopArt,
+    CheckBattle, CheckCampaign, CheckCamps, CheckOnline, CheckScenery, CheckSounds, CheckTroopArt,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "battle/game_controller.h"
 #include "state/player_prefs_saves.h"
 #include "ui/battle/battle_hud.h"
+#include "ui/environment/environment_manager.h"
 #include "ui/ui_manager.h"
 
 namespace muster {
@@ -17,8 +18,9 @@ void HideBattleGrids(Grid_Manager& grids) {
 
 }  // namespace
 
-void OpenBattlefield(Ui_Manager& ui, EnvironmentType) {
+void OpenBattlefield(Ui_Manager& ui, EnvironmentType environment) {
     ui.OpenGameCamera();
+    ui.environment_Manager->SetEnvironment(environment);
     ui.grid_Manager->SetGridFinalPlayer(PlayerPrefs_Saves::LoadGrid(), ui.grid_Manager->Corners(), true);
 }
 
@@ -43,6 +45,7 @@ void CloseBattlefield(Ui_Manager& ui) {
     ui.army_Manager->ResetArmyPlayer();
     ui.army_Manager->ResetArmyEnemy();
     HideBattleGrids(*ui.grid_Manager);
+    ui.environment_Manager->SetEnvironment(EnvironmentType::None);
     ui.OpenMenuCamera();
 }
 
