@@ -36,7 +36,6 @@ void InternetValidator::TakeTime(DateTime time) {
     secPassed = 0;
     Restart(count, CountTime());
 
-    if (!siegeManager || !level_Manager) return;
     siegeManager->CheckCanAttackSiege();
     level_Manager->SetCheckShouldAddFlagOnStart();
     level_Manager->SetCheckShouldAddFlag(false);

@@ -17,9 +17,9 @@ void DuelistPlate::Build() {
 
 void LayOut(Game_Gui& game_Gui) {
     game_Gui.MakePanel("game_Gui", CanvasLayer::Battle).Hidden().With({
-        Picture("tooltip").At(kBottom, 0, -300).Size(220, 184).BIND(game_Gui.armyInfoScroll_Rect).With({
-            Text("Enemy", theme::kSmall).Row(kTop, -25, 32, 20).Tint(theme::kGold),
-            Scroller(ScrollAxis::Horizontal).At(0, 2).Size(200, 170).BIND(game_Gui.armyInfoView_Rect),
+        Picture("tooltip").At(kBottom, 0, -300).Size(220, 164).Scale(1.15f).BIND(game_Gui.armyInfoScroll_Rect).With({
+            Text("Enemy", theme::kSmall).Row(kTop, -24, 30, 20).Tint(theme::kGold),
+            Scroller(ScrollAxis::Horizontal).At(0, 1).Size(200, 150).BIND(game_Gui.armyInfoView_Rect),
         }),
         Group().At(kTop, 0, -55).Size(0).Hidden().BIND(game_Gui.gameArenaPanel).With({
             Make<DuelistPlate>("button_blue").At(-420, 0)

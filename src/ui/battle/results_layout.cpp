@@ -53,8 +53,10 @@ void LayOut(Results_Gui& results_Gui) {
         Backdrop("results_win").Alpha(0.9f).BIND(results_Gui.resultsBackground_Img),
         Rays(theme::kGold.WithAlpha(0.8f), 1100).At(0, 350).Bind(results_Gui.rays),
         Picture("panel_gold").At(0, -30).Size(1180, 500).With({
-            Group().At(0, 10).Size(0).Scale(1.4f).With({
-                Group().At(0, 36).Size(0).BIND(results_Gui.rewards_Rect),
+            Picture("inset_wood").Inset(48, 76, 48, 46),
+            Picture("glow").At(0, 30).Size(1000, 400).Fit(ImageFit::Stretch).Tint(theme::kGold.WithAlpha(0.3f)),
+            Group().At(0, -8).Size(0).Scale(1.35f).With({
+                Group().At(0, 32).Size(0).BIND(results_Gui.rewards_Rect),
                 Text("Stones Collected", 34).At(0, 98).Size(500, 44).Tint(theme::kGold).Bind(results_Gui.stonesTitle),
                 Group().Size(0).BIND(results_Gui.rewardsStones_Rect).With({
                     Make<StoneItem>(Rarity::Common).Bind(results_Gui.stones[Rarity::Common])
@@ -67,9 +69,9 @@ void LayOut(Results_Gui& results_Gui) {
                         .EXPOSE(label, results_Gui.rewardLegendaryStones_Txt),
                 }),
             }),
-            Picture("tooltip").At(450, -120).Size(520, 150).BIND(results_Gui.tutorialStones).With({
+            Picture("tooltip").At(360, -128).Size(390, 164).BIND(results_Gui.tutorialStones).With({
                 Picture("arrow_left").At(kMidLeft, -40, 0).Size(84).Having<Bob>(Vec2(8, 0)),
-                Text("Every enemy you defeat drops a stone. Save them up for Stone Chests!", 32).Inset(26, 16, 26, 16).Wrap(),
+                Text("Every enemy you defeat drops a stone. Save them up for Stone Chests!", 30).Inset(26, 16, 26, 16).Wrap(),
             }),
         }),
         Picture().At(0, 326).Size(800, 370).BIND(results_Gui.results_Img).With({

@@ -1,10 +1,8 @@
 #include "ui/campaign/enemy_army_list.h"
 
-#include <fmt/core.h>
-
-#include "engine/core/enum_names.h"
 #include "progression/enemy_army.h"
 #include "ui/kit/general_gui.h"
+#include "ui/portraits/portraits.h"
 #include "ui/rewards/reward_looks.h"
 #include "ui/rewards/reward_widgets.h"
 
@@ -13,11 +11,13 @@ namespace muster {
 // clang-format off
 void EnemyTile::Build() {
     Node(*this).Size(kWidth, kHeight).With({
-        Picture().Inset(8, 22, 8, 16).Bind(portrait),
+        Picture().Inset(8, 18, 8, 8).Bind(portrait),
         Picture().Bind(frame),
         Picture("icon_skull").At(0, 2).Size(84).Bind(defeatedMark),
-        Text("", 32).Row(kTop, -20, 36, 12).PART(level),
-        Picture().At(kBottom, 0, 16).Size(104, 48).Bind(countBadge).With({
+        Picture("badge_slate").At(kTop, 0, -12).Size(108, 40).With({
+            Text("", 32).Inset(10, 3, 10, 4).PART(level),
+        }),
+        Picture().At(kBottom, 0, 14).Size(100, 44).Bind(countBadge).With({
             Text("", 38).Inset(10, 3, 10, 3).PART(count),
         }),
     });
@@ -29,7 +29,7 @@ void EnemyTile::Show(const ArmyValues& troops) {
     remaining = troops.armyCount;
     sprite = GetBackGroundUpgradeBasedOnRarity(RarityOf(army));
     frame->sprite = RaritySprite("card_frame_", RarityOf(army));
-    portrait->sprite = fmt::format("troop_enemy_{}", EnumName(army));
+    portrait->sprite = PortraitSprite(army, Portrait::Enemy);
     countBadge->sprite = GetBackGroundCountBasedOnRarity(RarityOf(army));
     level->text = LevelText(troops.GetArmyLevel(0));
     count->text = TimesText(remaining);
@@ -49,7 +49,7 @@ void EnemyTile::RemoveOne() {
 }
 
 void EnemyArmyList::Build() {
-    Scroller(ScrollAxis::Vertical).Inset(4).Bind(view).In(*this);
+    Scroller(ScrollAxis::Vertical).Inset(4).PART(view).In(*this);
 }
 
 void EnemyArmyList::Show(const std::vector<ArmyValues>& army, const std::function<EnemyTile&()>& makeTile) {

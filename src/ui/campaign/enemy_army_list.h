@@ -12,7 +12,7 @@ namespace muster {
 class EnemyTile : public Image {
 public:
     static constexpr float kWidth = 146;
-    static constexpr float kHeight = 168;
+    static constexpr float kHeight = 148;
 
     Army army = Army::None;
     Label* level = nullptr;

@@ -16,7 +16,7 @@ Node<Label> Caption(std::string_view text) {
 // clang-format off
 void MapHolder::MakeMapPanel(const std::string& id, std::string_view header, const MapLayout& map) {
     const Node<Ribbon> title = Make<Ribbon>("ribbon_red", "", 680.0f);
-    const Node<Ribbon> prepareTitle = Make<Ribbon>("ribbon_red", "", 760.0f);
+    const Node<Ribbon> prepareTitle = Make<Ribbon>("ribbon_red", "", 680.0f);
     MakePanel(id, CanvasLayer::Menu).With({
         Group().Blocking().Bind(inspectPanel).With({
             Group().Inset(0, kHeaderHeight - 16, kDetailsWidth - 24, 0).Bind(mapArea).With({
@@ -25,14 +25,14 @@ void MapHolder::MakeMapPanel(const std::string& id, std::string_view header, con
             Picture("shadow").Column(kMidRight, -kDetailsWidth / 2, kDetailsWidth + 90, -60),
             Frame("panel_wood").Column(kMidRight, 40 - kDetailsWidth / 2, kDetailsWidth + 80, -60),
             Group().Column(kMidRight, 12 - kDetailsWidth / 2, kDetailsWidth - 72).Bind(details).With({
-                title.At(kTop, 0, -214),
-                Caption("Enemy Army").Row(kTop, -298, 46, 10),
-                Make<EnemyArmyList>().Inset(0, 326, 0, 374).Bind(armyInfoView_Rect).Id(id + ".armyInfoView_Rect"),
-                Caption("Rewards").Row(kBottom, 338, 46, 10),
-                Caption("").Pivot(kMidRight).At(kBottomRight, -66, 338).Size(200, 46).Align(kMidRight).Bind(tier_Txt),
-                Picture().At(kBottomRight, -32, 340).Size(56).Bind(tier_Img),
-                Make<RewardRow>().Row(kBottom, 238, 144).Bind(rewards_Rect).Id(id + ".rewards_Rect"),
-                RaisedButton("button_green", "Inspect").At(kBottom, 0, 84).Size(420, 124)
+                title.At(kTop, 0, -208),
+                Caption("Enemy Army").Row(kTop, -288, 46, 10),
+                Make<EnemyArmyList>().Inset(0, 314, 0, 352).Bind(armyInfoView_Rect).Id(id + ".armyInfoView_Rect"),
+                Caption("Rewards").Row(kBottom, 320, 46, 10),
+                Caption("").Pivot(kMidRight).At(kBottomRight, -66, 320).Size(200, 46).Align(kMidRight).Bind(tier_Txt),
+                Picture().At(kBottomRight, -32, 322).Size(56).Bind(tier_Img),
+                Make<RewardRow>().Row(kBottom, 222, 142).Bind(rewards_Rect).Id(id + ".rewards_Rect"),
+                RaisedButton("button_green", "Inspect").At(kBottom, 0, 78).Size(420, 120)
                     .Bind(inspect_Btn).Id(id + ".inspect_Btn"),
             }),
             ScreenHeader(header),

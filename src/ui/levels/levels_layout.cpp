@@ -45,10 +45,10 @@ void LayOut(Levels_Gui& levels_Gui, std::size_t levelCount) {
     Group().At(kTopRight, -250, -66).Size(0).Scale(0.88f).Bind(levels_Gui.flagsParentPrepare_Rect)
         .In(*levels_Gui.preparePanel);
 
-    TapHint().At(130, -10).Bind(levels_Gui.inspectIndicator).In(*levels_Gui.inspect_Btn);
+    TapHint().At(-150, 0).Angle(-100).Bind(levels_Gui.inspectIndicator).In(*levels_Gui.inspect_Btn);
     AddNodes(*levels_Gui.battle_Btn, {
         Picture("flag").At(kMidRight, -66, 8).Size(84),
-        TapHint().At(190, -10).Bind(levels_Gui.battleIndicator),
+        TapHint().At(-176, 0).Angle(-100).Bind(levels_Gui.battleIndicator),
     });
     Node(*levels_Gui.battle_Btn->label).Inset(30, 8, 100, 20);
 }
@@ -56,7 +56,7 @@ void LayOut(Levels_Gui& levels_Gui, std::size_t levelCount) {
 void LayOut(FlagsShop_Gui& flagsShop_Gui) {
     flagsShop_Gui.MakePanel("flagsShop_Gui", CanvasLayer::Dialog).Hidden().With({
         Dimmer(),
-        Make<OfferDialog>("More Flags", "Every battle takes one flag. They come back with time, or right now:", "flag")
+        Make<OfferDialog>("More Flags", "Every battle takes a flag. Get more right now!", "flag")
             .EXPOSE(buy, flagsShop_Gui.flagsBuy_Btn)
             .EXPOSE(watch, flagsShop_Gui.flagsAdWatch_Btn)
             .EXPOSE(close, flagsShop_Gui.closeFlagShop_Btn),

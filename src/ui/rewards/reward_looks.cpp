@@ -4,16 +4,12 @@
 
 #include <map>
 
-#include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "progression/reward_text.h"
 #include "ui/kit/general_gui.h"
+#include "ui/portraits/portraits.h"
 
 namespace muster {
-
-Sprite RewardSp(Army army) {
-    return fmt::format("troop_reward_{}", EnumName(army));
-}
 
 Sprite GetRewardSpriteBasedOnID(std::string_view rewardID) {
     if (rewardID == RewardsID::RewardIdGold) return general_Gui.goldSR;
@@ -21,7 +17,7 @@ Sprite GetRewardSpriteBasedOnID(std::string_view rewardID) {
     if (rewardID == RewardsID::RewardIdRandom) return general_Gui.random;
     if (IsChestID(rewardID)) return ToLower(rewardID);
     const std::optional<Army> kind = KindFromName(rewardID);
-    return kind ? RewardSp(*kind) : "";
+    return kind ? PortraitSprite(*kind, Portrait::Reward) : "";
 }
 
 Color GetColorBasedOnID(std::string_view rewardID, Rarity rarity) {

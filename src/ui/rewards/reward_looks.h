@@ -10,9 +10,6 @@
 
 namespace muster {
 
-/// A kind's whole figure.
-Sprite RewardSp(Army army);
-
 /// No picture for an id that has none.
 Sprite GetRewardSpriteBasedOnID(std::string_view rewardID);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/gui/widget_tweens.h"
+#include "progression/reward_text.h"
 #include "ui/kit/general_gui.h"
 #include "ui/rewards/reward_looks.h"
 
@@ -11,17 +12,21 @@ namespace muster {
 // clang-format off
 void RewardTile::Build() {
     AddNodes(*this, {
-        Picture().Inset(8, 6, 8, 14).PART(icon),
+        Picture("glow").Inset(-4, -8, -4, 4).Tint(Color::Hex(0xFFD98A, 0.75f)),
+        Picture().PART(icon),
         Text("", 48).PART(count),
         Picture("check").At(kTopRight, -16, -16).Size(58).Hidden().PART(receivedMark),
     });
     // clang-format on
-    count->SetAnchors({0, 0}, {1, 0.32f}, {-10, 0});
+    count->SetAnchors({0.06f, 0.05f}, {0.94f, 0.33f}, {});
 }
 
 void RewardTile::Show(std::string_view rewardID, int number) {
     const Rarity rarity = RarityOfReward(rewardID);
     sprite = rarity == Rarity::None ? "cell_brown" : GetBackGroundUpgradeBasedOnRarity(rarity);
+    // A chest's picture leaves room for its open lid, so it is drawn larger.
+    const float margin = IsChestID(rewardID) ? -0.02f : (rarity == Rarity::None ? 0.14f : 0.04f);
+    icon->SetAnchors({margin, margin + 0.11f}, {1 - margin, 1.09f - margin}, {});
     icon->sprite = GetRewardSpriteBasedOnID(rewardID);
     count->text = TimesText(number);
 }

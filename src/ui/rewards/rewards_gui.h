@@ -70,6 +70,7 @@ struct Rewards_Gui : PanelHolder {
     Badge* itemsLeft = nullptr;
     ScrollView* rewardsGotScroll_Rect = nullptr;
     Widget* rewardsTotalScroll_Rect = nullptr;
+    Widget* totalsFrame = nullptr;
     ScrollView* rewardsTotalView_Rect = nullptr;
     std::vector<RewardTile*> RewardsTotalTRs;
 

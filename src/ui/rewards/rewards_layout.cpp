@@ -29,6 +29,7 @@ struct StripShape {
 
 constexpr StripShape kSteps{77.5f, 105, 1000};
 constexpr StripShape kTotals{95, 140, 1100};
+constexpr float kTotalsScale = 1.55f;
 
 /// A button to go on that also takes a tap anywhere else on the screen.
 Node<TextButton> TapAnywhereButton() {
@@ -49,7 +50,7 @@ void LayOut(Rewards_Gui& rewards_Gui) {
                 Rays(theme::kGold, 680).Bind(rewards_Gui.rays),
                 Picture("glow").Size(520).Alpha(0.5f),
                 Picture().At(0, 30).Size(330, 300).BIND(rewards_Gui.reward_Img),
-                Text("", 62).At(0, -150).Size(640, 76).BIND(rewards_Gui.rewardCount_Txt),
+                Text("", 62).At(0, -160).Size(640, 76).BIND(rewards_Gui.rewardCount_Txt),
                 Make<Badge>().At(120, -84).BIND(rewards_Gui.itemsLeft),
                 Make<SparkleBurst>().At(0, 30).Bind(rewards_Gui.sparkles),
             }),
@@ -61,9 +62,11 @@ void LayOut(Rewards_Gui& rewards_Gui) {
             Text("", 72).At(0, 250).Size(1200, 96).BIND(rewards_Gui.rewardName_Txt),
             Group().At(0, -40).Size(0).BIND(rewards_Gui.rewardsTotalScroll_Rect).With({
                 Rays(theme::kGold.WithAlpha(0.5f), 1300),
-                Make<Ribbon>("ribbon_gold", "You Received", 700.0f).At(0, 220).Scale(1.15f),
-                Scroller(ScrollAxis::Horizontal).At(0, -10).Size(200, 190).Scale(1.65f)
-                    .BIND(rewards_Gui.rewardsTotalView_Rect),
+                Picture("panel_wood").At(0, -10).Size(0, 360).Bind(rewards_Gui.totalsFrame).With({
+                    Scroller(ScrollAxis::Horizontal).At(0, -6).Size(200, 190).Scale(kTotalsScale)
+                        .BIND(rewards_Gui.rewardsTotalView_Rect),
+                }),
+                Make<Ribbon>("ribbon_gold", "You Received", 700.0f).At(0, 180).Scale(1.15f),
             }),
         }),
         Group().Hidden().BIND(rewards_Gui.rewardsSteps2Panel).With({
@@ -93,7 +96,7 @@ void ChestCard::Build() {
             Picture().Size(340, 440).Bind(face).With({
                 Picture().Inset(20, 30, 20, 70).Bind(icon),
                 Picture().Bind(frame),
-                Text("", 84).Row(kBottom, 62, 96, 24).PART(count),
+                Text("", 84).Row(kBottom, 76, 96, 24).PART(count),
             }),
         }),
         Group().Pivot(kMidLeft).At(220, 0).Size(540, 380).Bind(details).With({
@@ -194,6 +197,7 @@ void Rewards_Gui::SetTotalRewardPanel(const std::vector<RewardItem>& totalReward
             ->Show(totalRewards[i].rewardID, totalRewards[i].count);
     }
     kTotals.Fit(*rewardsTotalView_Rect, count);
+    totalsFrame->SetWidth(std::max(rewardsTotalView_Rect->Width() * kTotalsScale + 56, 900.0f));
 }
 
 }  // namespace muster

@@ -86,6 +86,7 @@ void RewardsPanel::OpenSteps(std::function<void(Army)> leave) {
 }
 
 void RewardsPanel::Close() {
+    Tween::Kill(*rewards_Gui.rewardsTotalView_Rect->content);
     rewards_Gui.SetPanel(false);
     ui.profile->SetGoldTexts();
     ui.profile->SetGemsTexts();
@@ -154,6 +155,10 @@ void RewardsPanel::ShowTotals() {
     rewards_Gui.rewardsTotalScroll_Rect->SetActive(true);
     for (float delay = 0; RewardTile * tile : rewards_Gui.RewardsTotalTRs)
         SpringUp(*tile, std::exchange(delay, delay + 0.05f));
+
+    // The rarest cards come last, so a row that is too long glides on to show them.
+    const ScrollView& totals = *rewards_Gui.rewardsTotalView_Rect;
+    MoveAnchoredX(*totals.content, -totals.MaxOffset(), 1.2f).SetEase(Ease::InOutSine).SetDelay(1.2f);
 }
 
 void RewardsPanel::ContinueRewardSteps() {

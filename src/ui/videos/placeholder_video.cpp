@@ -6,7 +6,7 @@
 
 #include "engine/core/settings.h"
 #include "ui/kit/kit.h"
-#include "ui/rewards/reward_looks.h"
+#include "ui/portraits/portraits.h"
 #include "ui/ui_manager.h"
 
 namespace muster {
@@ -24,7 +24,7 @@ PlaceholderVideo::PlaceholderVideo(Ui_Manager& ui) : PanelFamily(ui, SetUpStep::
     video.MakePanel("video", CanvasLayer::Loading).Hidden().With({
         Backdrop("backdrop_title"),
         Make<Ribbon>("ribbon_blue", "The Grand Parade", 900.0f).At(0, 290).Scale(1.3f),
-        Group().At(0, -110).Size(0).Bind(parade),
+        Group().At(0, -170).Size(0).Bind(parade),
         Picture("plate").At(kTopLeft, 170, -70).Size(280, 84).With({
             Picture("video").At(kMidLeft, 52, 0).Size(76),
             Text("Video", theme::kBody).Inset(90, 8, 24, 8),
@@ -35,7 +35,7 @@ PlaceholderVideo::PlaceholderVideo(Ui_Manager& ui) : PanelFamily(ui, SetUpStep::
     // clang-format on
     for (float place = (1.0f - kParade.size()) / 2; const Army kind : kParade) {
         const Vec2 step(0, std::fmod(std::floor(place), 2.0f) == 0 ? 12 : -12);
-        Picture(RewardSp(kind)).At(kParadeSpacing * place++, 0).Size(380).Having<Bob>(step).In(*parade);
+        Picture(PortraitSprite(kind, Portrait::Reward)).At(kParadeSpacing * place++, 0).Size(380).Having<Bob>(step).In(*parade);
     }
 }
 
