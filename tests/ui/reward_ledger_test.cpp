@@ -22,8 +22,11 @@ protected:
 
 TEST_F(Ledger, CreditsExactlyWhatItsStepsShow) {
     Army_Manager& army = *Scene().army_Manager;
-    ledger->GetRewards({{"Chest_3", Tier::Tier_2, 2}, {"Chest_1", Tier::Tier_1, 0}, {"Giant", Tier::None, 3},
-                        {"Knight", Tier::None, 1}, {"Gems", Tier::None, 7}});
+    ledger->GetRewards({{"Chest_3", Tier::Tier_2, 2},
+                        {"Chest_1", Tier::Tier_1, 0},
+                        {"Giant", Tier::None, 3},
+                        {"Knight", Tier::None, 1},
+                        {"Gems", Tier::None, 7}});
     EXPECT_EQ(ledger->CurrentRewards.size(), 5U);
     EXPECT_EQ(ledger->RewardValues.at(2), "Giant|3");
     EXPECT_EQ(ledger->troopUnlocked, Army::Giant);
@@ -76,7 +79,8 @@ TEST_F(Ledger, RandomChestsWalkTheStoredSequenceAndStartOver) {
     EXPECT_EQ(walked, stored + stored);
 
     const auto& amounts = Scene().content.progression.chests.sequence.amounts;
-    for (int kind = 0; kind < std::ssize(amounts); ++kind) EXPECT_EQ(std::ranges::count(stored, '0' + kind), amounts[kind]);
+    for (int kind = 0; kind < std::ssize(amounts); ++kind)
+        EXPECT_EQ(std::ranges::count(stored, '0' + kind), amounts[kind]);
 }
 
 }  // namespace

@@ -35,7 +35,11 @@ PlaceholderVideo::PlaceholderVideo(Ui_Manager& ui) : PanelFamily(ui, SetUpStep::
     // clang-format on
     for (float place = (1.0f - kParade.size()) / 2; const Army kind : kParade) {
         const Vec2 step(0, std::fmod(std::floor(place), 2.0f) == 0 ? 12 : -12);
-        Picture(PortraitSprite(kind, Portrait::Reward)).At(kParadeSpacing * place++, 0).Size(380).Having<Bob>(step).In(*parade);
+        Picture(PortraitSprite(kind, Portrait::Reward))
+            .At(kParadeSpacing * place++, 0)
+            .Size(380)
+            .Having<Bob>(step)
+            .In(*parade);
     }
 }
 
