@@ -15,6 +15,8 @@ namespace muster {
 namespace {
 
 constexpr std::array kFiles{"fonts/display.woff", "fonts/display_extended.woff", "fonts/fallback.ttf"};
+/// Wider than the typeface's own, because the outlines of the words on both sides reach into it.
+constexpr float kBlankWidth = 0.27f;
 
 void Grow(FT_Library library, FT_Glyph& glyph, float pixels) {
     FT_Stroker stroker = nullptr;
@@ -62,7 +64,8 @@ const Font::Character& Font::Find(char32_t code) {
     const FT_UInt index = FT_Get_Char_Index(face, code);
     FT_Fixed advance = 0;
     FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &advance);
-    return characters[code] = {face, index, static_cast<float>(advance) / static_cast<float>(face->units_per_EM)};
+    const float ems = static_cast<float>(advance) / static_cast<float>(face->units_per_EM);
+    return characters[code] = {face, index, code == U' ' ? kBlankWidth : ems};
 }
 
 GlyphPicture Font::Rasterise(char32_t code, int pixelSize, float outline) {

@@ -42,9 +42,9 @@ Node<Widget> ArmyTools(Camp_Gui& camp_Gui) {
 
 Node<Widget> Menus(Camp_Gui& camp_Gui) {
     return Group().With({
-        Pressable<MenuButton>("menu_shop", "Shop", kMenuSide).At(kTopRight, -96, -224).BIND(camp_Gui.shop_Btn),
-        Pressable<MenuButton>("menu_extras", "Extras", kMenuSide).At(kTopRight, -96, -386).BIND(camp_Gui.extras_Btn),
-        Pressable<MenuButton>("menu_leaderboard", "Ranking", kMenuSide).At(kTopRight, -96, -548)
+        Pressable<MenuButton>("menu_shop", "Shop", kMenuSide).At(kTopRight, -96, -208).BIND(camp_Gui.shop_Btn),
+        Pressable<MenuButton>("menu_extras", "Extras", kMenuSide).At(kTopRight, -96, -362).BIND(camp_Gui.extras_Btn),
+        Pressable<MenuButton>("menu_leaderboard", "Ranking", kMenuSide).At(kTopRight, -96, -516)
             .BIND(camp_Gui.leaderboard_Btn),
         Pressable<MenuButton>("menu_collection", "Troops", 156.0f).At(kBottomLeft, 112, 120)
             .BIND(camp_Gui.collection_Btn).With({
@@ -65,7 +65,7 @@ Node<Widget> Menus(Camp_Gui& camp_Gui) {
 }
 
 Node<Image> Tooltip(Camp_Gui& camp_Gui) {
-    return Picture("tooltip").At(kBottomRight, -290, 236).Size(540, 432).Hidden().BIND(camp_Gui.troopInfoPanel).With({
+    return Picture("tooltip").At(kBottomRight, -286, 228).Size(540, 424).Hidden().BIND(camp_Gui.troopInfoPanel).With({
         Picture().At(kTopLeft, 76, -46).Size(112).BIND(camp_Gui.troopInfoCard).With({
             Picture().Inset(8).BIND(camp_Gui.troopInfoArmy_Img),
         }),

@@ -22,6 +22,7 @@ void ProfileBadge::Build() {
     Node(*this).Size(600, 128).With({
         Picture("plate").Inset(60, 8, 0, 8),
         Text("", 34).At(kTopLeft, 280, -40).Size(280, 44).Align(kMidLeft).Verbatim().PART(playerName),
+        Picture("white_round").At(kTopLeft, 262, -85).Size(321, 47).Tint(theme::kGold.WithAlpha(0.45f)),
         Make<ProgressBar>("bar_blue").At(kTopLeft, 262, -85).Size(316, 42).PART(experience),
         Make<LevelStar>().At(kMidLeft, 64, 0).Expose([](LevelStar& star) { return star.label; }, playerLevel, ".level"),
         Picture("trophy").At(kMidRight, -134, 0).Size(64),

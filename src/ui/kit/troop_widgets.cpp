@@ -50,10 +50,10 @@ void StatTile::Build() {
 
 void StatSheet::Build() {
     AddNodes(*this, {
-        Make<StatTile>("stat_cost", "Power").PART(cost),
+        Make<StatTile>("power", "Power").PART(cost),
         Make<StatTile>("stat_availability", "Troops").PART(availability),
         Make<StatTile>("stat_damage", "Damage").PART(damage),
-        Make<StatTile>("stat_dps", "Damage/Sec").PART(dps),
+        Make<StatTile>("stat_dps", "DPS").PART(dps),
         Make<StatTile>("stat_health", "Health").PART(health),
         Make<StatTile>("stat_hit_speed", "Hit Speed").PART(hitSpeed),
         Make<StatTile>("stat_range", "Range").PART(range),
