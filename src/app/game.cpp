@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/developer_tools.h"
 #include "app/startup_scene.h"
 #include "engine/gui/gui_renderer.h"
 #include "engine/net/network.h"
@@ -26,9 +27,12 @@ Game::~Game() = default;
 
 void Game::RegisterScenes() {
     auto& scenes = world.System<SceneLoader>();
-    const auto buildMain = [this](GameObject& root) { BuildMainScene(mainScene.emplace(platform, content, root)); };
+    const auto buildMain = [this](GameObject& root) {
+        BuildMainScene(mainScene.emplace(platform, content, root));
+        AddDeveloperTools(*mainScene, std::bind_front(&Game::Capture, this));
+    };
     scenes.Register(kStartupScene, {.build = BuildStartupScene});
-    scenes.Register(kMainScene, {.build = buildMain});
+    scenes.Register(kMainScene, {.preparations = MainScenePreparations(), .build = buildMain});
 }
 
 void Game::Launch() {
@@ -67,9 +71,26 @@ void Game::Quit() {
 }
 
 void Game::Draw(const RenderTarget& target) {
+    Draw(target, {});
+}
+
+ImageData Game::Capture(int width, int height, bool transparent) {
+    needsDisplay();
+    Screen& screen = platform.graphics.screen;
+    const glm::ivec2 usual(Screen::Width(), Screen::Height());
+    const RenderTarget target(width, height);
+    screen.Resize(width, height);
+    Draw(target, {.background = transparent ? std::optional(Color{0, 0, 0, 0}) : std::nullopt});
+    screen.Resize(usual.x, usual.y);
+    ImageData image = target.ReadPixels();
+    if (transparent) image.Unpremultiply();
+    return image;
+}
+
+void Game::Draw(const RenderTarget& target, const DrawOptions& options) {
     if (!renderer) renderer = std::make_unique<Renderer>();
     if (!guiRenderer) guiRenderer = std::make_unique<GuiRenderer>();
-    renderer->Draw(world, target);
+    renderer->Draw(world, target, options);
     guiRenderer->Draw(target);
 }
 

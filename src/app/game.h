@@ -14,6 +14,8 @@ namespace muster {
 class GuiRenderer;
 class Renderer;
 class RenderTarget;
+struct DrawOptions;
+struct ImageData;
 
 /// One run of the game, from launch to quit. It has no window of its own: whoever owns it feeds `platform.input`, calls
 /// Frame, and draws it or not.
@@ -48,6 +50,9 @@ public:
     /// The member name of the menu state, or "Startup".
     std::string_view MenuState() const;
 
+    /// Raised before the game draws of its own accord, for an owner that has no Display yet.
+    Signal<> needsDisplay;
+
     Platform platform;
     const GameContent content;
     World world;
@@ -56,6 +61,8 @@ private:
     enum class Phase { Unlaunched, Running, Paused, Over };
 
     void RegisterScenes();
+    void Draw(const RenderTarget& target, const DrawOptions& options);
+    ImageData Capture(int width, int height, bool transparent);
 
     Phase phase = Phase::Unlaunched;
     std::optional<MainScene> mainScene;

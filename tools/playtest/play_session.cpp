@@ -26,6 +26,7 @@ Game& PlaySession::Current() {
     if (game) ++options.launch.seed;
     game.reset();
     game = std::make_unique<Game>(options.launch);
+    game->needsDisplay.Add([this] { screenshots.OpenDisplay(); });
     Platform& platform = game->platform;
     platform.audio.soundPlayed.Add([this](const std::string& sound) { happenings.sounds.push_back(sound); });
     platform.analytics.sent.Add([this](const Analytics::Event& event) { happenings.analytics.push_back(event); });

@@ -10,12 +10,16 @@ namespace muster {
 Screenshots::Screenshots() = default;
 Screenshots::~Screenshots() = default;
 
+void Screenshots::OpenDisplay() {
+    if (!display) display = std::make_unique<Display>();
+}
+
 ShotFigures Screenshots::Take(Game& game, const std::string& file) {
     return Take([&game](const RenderTarget& target) { game.Draw(target); }, file);
 }
 
 ShotFigures Screenshots::Take(const std::function<void(const RenderTarget&)>& draw, const std::string& file) {
-    if (!display) display = std::make_unique<Display>();
+    OpenDisplay();
     const RenderTarget target(Screen::Width(), Screen::Height());
     draw(target);
     FinishDrawing();

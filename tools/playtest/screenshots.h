@@ -23,6 +23,9 @@ public:
     Screenshots();
     ~Screenshots();
 
+    /// Opens the GL context now, if it is not open yet.
+    void OpenDisplay();
+
     /// Writes the screen as a PNG. The figures are those of a frame whose meshes and pictures are already loaded.
     ShotFigures Take(Game& game, const std::string& file);
 

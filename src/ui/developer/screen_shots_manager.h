@@ -14,6 +14,9 @@ namespace muster {
 BOOST_DEFINE_ENUM_CLASS(Resolutions, iPhone65, iPhone55, iPadPro)
 BOOST_DEFINE_ENUM_CLASS(Orientation, Portrait, Landscape)
 
+/// Draws the game at a size, with nothing behind the scene if it is to be transparent.
+using ScreenCapture = std::function<ImageData(int width, int height, bool transparent)>;
+
 struct AspectRatio {
     int width = 0;
     int height = 0;
@@ -24,10 +27,7 @@ struct AspectRatio {
 /// The space bar or the middle mouse button takes one, and "p" stops game time.
 class ScreenShotsManager : public Component {
 public:
-    /// Draws the game at a size, with nothing behind the scene if it is to be transparent.
-    using Capture = std::function<ImageData(int width, int height, bool transparent)>;
-
-    explicit ScreenShotsManager(Capture capture) : capture(std::move(capture)) {}
+    explicit ScreenShotsManager(ScreenCapture capture) : capture(std::move(capture)) {}
 
     Resolutions resolution = Resolutions::iPhone65;
     Orientation orienation = Orientation::Portrait;
@@ -48,7 +48,7 @@ private:
     static std::filesystem::path UserDesktop();
     void TakeShot();
 
-    Capture capture;
+    ScreenCapture capture;
     int screenShotsNumber = 0;
     float tempTime = 0;
 };

@@ -1,0 +1,43 @@
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/render/image_data.h"
+#include "progression/level_manager.h"
+#include "support/game_fixture.h"
+
+namespace muster {
+namespace {
+
+using DeveloperTools = GameFixture;
+
+TEST_F(DeveloperTools, TheSpaceBarWritesAShotOfTheDevicesSizeAndLeavesTheScreenAsItWas) {
+    const TempFolder desktop;
+    setenv("XDG_DESKTOP_DIR", desktop.Path().c_str(), true);
+    options.launch.overrides = {"developer=true", "screenshot_device=iPhone55", "screenshot_orientation=Landscape"};
+    LaunchToCamp();
+    const Json widgets = Play("widgets");
+    Scene().platform.input.KeyDown(Key::Space);
+    Play("wait 0.05");
+
+    const ImageData shot = ImageData::ReadPng(desktop.Path() / "iPhone 5.5 Inch" / "Screenshot_0.png");
+    EXPECT_EQ(shot.width, 2208);
+    EXPECT_EQ(shot.height, 1242);
+    EXPECT_EQ(Play("widgets").front(), widgets.front());
+}
+
+TEST_F(DeveloperTools, TheCopierReplacesTheRewardsOfAsManyLevelsAsItsFileHolds) {
+    const std::filesystem::path file = saves.Path() / "trial.json";
+    std::ofstream(file) << R"({"environmentType": "Ice", "chestsTier": "Tier_1", "levels": [
+        {"name": "Trial", "idea": "", "formation": ["a"], "army": {"Archer": 1}, "rewards": ["Gems x7"]}]})";
+    options.launch.overrides = {"developer=true", "copy_rewards_from=" + file.string()};
+    LaunchToCamp();
+
+    const std::vector<LevelValues>& authored = Scene().content.progression.levels.levels;
+    const std::vector<LevelValues>& played = Scene().level_Manager->LevelsValues;
+    EXPECT_EQ(played[0].Rewards, (std::vector<Reward>{{.rewardID = "Gems", .rewardNumber = 7}}));
+    EXPECT_EQ(played[0].grid, authored[0].grid);
+    EXPECT_EQ(played[1].Rewards.front().rewardID, authored[1].Rewards.front().rewardID);
+}
+
+}  // namespace
+}  // namespace muster
