@@ -92,7 +92,7 @@ private:
     int JointOf(std::string_view name) const {
         const auto joint = model.FindJoint(name);
         Require(joint.has_value(), fmt::format("the model has no joint \"{}\"", name));
-        return *joint;
+        return joint.value_or(0);
     }
 
     void CheckClip(const Clip& clip) const {

@@ -8,6 +8,7 @@
 namespace muster {
 namespace {
 
+constexpr int kDeepestLayer = 16;
 constexpr std::pair<std::string_view, Channel> kChannels[] = {
     {"turn", Channel::Turn}, {"move", Channel::Move}, {"scale", Channel::Scale}};
 
@@ -104,7 +105,7 @@ void Adjust(Track& track, const DataNode& layer) {
 }  // namespace
 
 Clip ClipLibrary::Read(const DataNode& node) {
-    return node.IsText() ? Named(node) : Define(node);
+    return node.IsText() ? Named(node, 0) : Define(node, 0);
 }
 
 std::vector<std::string> ClipLibrary::Unused() {
@@ -117,35 +118,26 @@ std::vector<std::string> ClipLibrary::Unused() {
     return unused;
 }
 
-const Clip& ClipLibrary::Named(const DataNode& reference) {
+const Clip& ClipLibrary::Named(const DataNode& reference, int depth) {
     const auto name = reference.As<std::string>();
-    if (const auto known = clips.find(name); known != clips.end()) {
-        reference.Require(known->second.has_value(), "is a layer of itself");
-        return *known->second;
-    }
+    if (const auto known = clips.find(name); known != clips.end()) return known->second;
+    reference.Require(depth < kDeepestLayer, "is a layer of itself");
+
     const std::filesystem::path path(name);
     const std::string file = path.parent_path();
-    const auto node =
-        std::filesystem::exists(ClipFile(file)) ? File(file).Find(path.filename().string()) : std::nullopt;
-    reference.Require(node.has_value(), "names no clip: " + name);
-
-    std::optional<Clip>& clip = clips[name];
-    try {
-        clip = Define(*node);
-    } catch (const DataError&) {
-        clips.erase(name);
-        throw;
-    }
-    clip->name = name;
-    return *clip;
+    const std::string member = path.filename();
+    reference.Require(std::filesystem::exists(ClipFile(file)) && File(file).Has(member), "names no clip: " + name);
+    Clip clip = Define(File(file)[member], depth);
+    clip.name = name;
+    return clips[name] = std::move(clip);
 }
 
-Clip ClipLibrary::Define(const DataNode& node) {
+Clip ClipLibrary::Define(const DataNode& node, int depth) {
     node.AllowOnly({"length", "end", "add", "layers", "keys", "events", "note"});
     Clip clip{.length = node.Get("length", 1.0f), .end = node.Get("end", ClipEnd::Return)};
     node.Require(clip.length > 0, "\"length\" must be above 0");
     if (const auto layers = node.Find("layers")) {
-        for (const DataNode& layer : layers->Items()) AddLayer(layer, clip);
+        for (const DataNode& layer : layers->Items()) AddLayer(layer, depth + 1, clip);
     }
     if (const auto keys = node.Find("keys")) {
         std::ranges::move(ReadTracks(*keys, clip.end, node.Get("add", false)), std::back_inserter(clip.tracks));
@@ -157,10 +149,10 @@ Clip ClipLibrary::Define(const DataNode& node) {
     return clip;
 }
 
-void ClipLibrary::AddLayer(const DataNode& layer, Clip& clip) {
+void ClipLibrary::AddLayer(const DataNode& layer, int depth, Clip& clip) {
     const bool hasOptions = layer.IsObject();
     if (hasOptions) layer.AllowOnly({"clip", "mirror", "phase", "repeat", "weight"});
-    const Clip& source = Named(hasOptions ? layer["clip"] : layer);
+    const Clip& source = Named(hasOptions ? layer["clip"] : layer, depth);
     for (Track track : source.tracks) {
         if (hasOptions) Adjust(track, layer);
         clip.tracks.push_back(std::move(track));

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/anim/clip.h"
 #include "engine/core/data.h"
@@ -19,13 +19,14 @@ public:
     std::vector<std::string> Unused();
 
 private:
-    const Clip& Named(const DataNode& reference);
-    Clip Define(const DataNode& node);
-    void AddLayer(const DataNode& layer, Clip& clip);
+    /// `depth` counts the clips that this one is being read as a layer of.
+    const Clip& Named(const DataNode& reference, int depth);
+    Clip Define(const DataNode& node, int depth);
+    void AddLayer(const DataNode& layer, int depth, Clip& clip);
     const DataNode& File(const std::string& name);
 
     std::map<std::string, DataNode> files;
-    std::map<std::string, std::optional<Clip>> clips;  ///< Empty while the clip is being read.
+    std::map<std::string, Clip> clips;
 };
 
 }  // namespace muster
