@@ -4,6 +4,7 @@
 
 #include "army/army_manager.h"
 #include "engine/render/decal.h"
+#include "engine/render/model_renderer.h"
 #include "engine/scene/collider.h"
 #include "engine/store/player_prefs.h"
 #include "state/army_text.h"
@@ -32,6 +33,14 @@ void GridParent::Cover(const CellRect& corners) {
     ground->SetPosition(corners.Center());
     tiles->size = Vec2(corners.Width(), corners.Depth());
     surface->size = Vec3(corners.Width(), 0, corners.Depth());
+    if (floor) floor->localScale = surface->size + Vec3(kFloorRim, 1, kFloorRim);
+}
+
+void GridParent::LayFloor() {
+    floor = &ground->CreateChild("Floor");
+    auto& model = floor->Add<ModelRenderer>("scenery/parade_ground");
+    model.isScenery = true;
+    model.castsShadow = false;
 }
 
 Vec4 GridParent::Plot() const {
@@ -45,6 +54,7 @@ Grid_Manager::Grid_Manager(Army_Manager& army_Manager, GameObject& root)
       gridEnemy_Parent(&root.CreateChild<GridParent>("Enemy grid")),
       army_Manager(army_Manager),
       localGrid_SR(&root.CreateChild("Marker").Add<Decal>(DecalShape::Marker, Vec2(1), Color{})) {
+    gridCamp_Parent->LayFloor();
     SetLocalGridState(false);
     SetGridState(gridPlayer_Parent, false);
     SetGridState(gridEnemy_Parent, false);

@@ -24,13 +24,18 @@ public:
 
     /// Lays the ground over these cells of the world.
     void Cover(const CellRect& corners);
+    /// Puts packed earth under the cells, in place of whatever the land has there.
+    void LayFloor();
     /// The ground that it covers: (least x, least z, greatest x, greatest z).
     Vec4 Plot() const;
 
 private:
     void OnCreated() override;
 
+    static constexpr float kFloorRim = 0.2f;
+
     Decal* tiles = nullptr;
+    GameObject* floor = nullptr;
     BoxCollider* surface = nullptr;
 };
 

@@ -16,6 +16,15 @@ const Mesh* SourceMesh(const ModelInstance& instance) {
     return instance.lowDetail ? &model.lowDetailMesh : &model.mesh;
 }
 
+/// What stands on the ground gets less of the sky's light at its foot. The slope and offset that take a height in the
+/// model to 0 there, and to 1 from halfway up.
+Vec2 OpennessRamp(const ModelRenderer& renderer) {
+    const Model& model = renderer.GetModel();
+    if (!renderer.castsShadow || model.max.y <= model.min.y) return {0, 1};
+    const float slope = 2 / (model.max.y - model.min.y);
+    return {slope, -slope * model.min.y};
+}
+
 }  // namespace
 
 const char* const ModelBatches::kShaderSource = R"(
@@ -27,7 +36,8 @@ uniform highp sampler2D instances;
 uniform int firstTexel;
 uniform int texelsPerInstance;
 
-// Texels 0 to 2 of an instance hold its side colour, tint and flash; then come three rows for each joint.
+// Texels 0 to 2 of an instance hold its side colour, tint and flash, with the openness ramp in the first two alphas.
+// Then come three rows for each joint.
 vec4 InstanceTexel(int index) {
     index += firstTexel + gl_InstanceID * texelsPerInstance;
     return texelFetch(instances, ivec2(index & 1023, index >> 10), 0);
@@ -67,7 +77,10 @@ void ModelBatches::Draw(std::span<ModelInstance> instances, const Shader& shader
 }
 
 void ModelBatches::Append(const ModelRenderer& renderer) {
-    texels.insert(texels.end(), {Rgba(renderer.sideColor), Rgba(renderer.tint), Rgba(renderer.CurrentFlash())});
+    const Vec2 ramp = OpennessRamp(renderer);
+    texels.emplace_back(Rgb(renderer.sideColor), ramp.x);
+    texels.emplace_back(Rgb(renderer.tint), ramp.y);
+    texels.push_back(Rgba(renderer.CurrentFlash()));
     matrices.resize(renderer.GetModel().joints.size());
     renderer.JointMatrices(matrices);
     for (const Mat4& m : matrices) {

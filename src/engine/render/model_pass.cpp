@@ -34,7 +34,9 @@ void main() {
     vec3 facing = normalize(vec4(normal, 0.0) * joint + 1e-9);
     gl_Position = viewProjection * vec4(world, 1.0);
 
-    vec3 paint = 2.0 * color.rgb * mix(vec3(1.0), InstanceTexel(0).rgb, tags.y) * InstanceTexel(1).rgb;
+    vec4 side = InstanceTexel(0);
+    vec4 tint = InstanceTexel(1);
+    vec3 paint = 2.0 * color.rgb * mix(vec3(1.0), side.rgb, tags.y) * tint.rgb;
     vec4 flash = InstanceTexel(2);
     vec3 ambient = mix(groundLight, skyLight, 0.5 + 0.5 * facing.y) * (0.86 + 0.24 * dot(facing, toEye));
     vec3 sun = sunlight * max(dot(facing, toSun), 0.0);
@@ -47,7 +49,9 @@ void main() {
 
     float fog = smoothstep(0.0, 1.0, (length(world.xz) - fogAndVignette.x) * fogAndVignette.y);
     vec2 screen = gl_Position.xy / max(gl_Position.w, 0.001);
-    air = vec2(1.0 - fog, fog) * (1.0 - fogAndVignette.z * 0.5 * min(dot(screen, screen), 2.5));
+    float vignette = 1.0 - fogAndVignette.z * 0.5 * min(dot(screen, screen), 2.5);
+    float openness = mix(0.85, 1.0, min(position.y * side.a + tint.a, 1.0));
+    air = vec2((1.0 - fog) * vignette * openness, fog);
 }
 )";
 

@@ -23,6 +23,10 @@ void ReadData(const DataNode& node, ParticleTrail& trail) {
     node.Require(trail.life > 0 && !trail.colors.empty(), "needs a life above 0 and a colour");
 }
 
+void ReadData(const DataNode& node, ParticleEffect& effect) {
+    ReadFields(node, effect);
+}
+
 const ParticleEffect& EffectLibrary::Get(std::string_view name) {
     auto& effects = Current().effects;
     if (const auto found = effects.find(name); found != effects.end()) return found->second;

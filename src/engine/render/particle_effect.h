@@ -59,6 +59,9 @@ struct ParticleEffect {
     std::vector<ParticleTrail> trails;
 };
 
+class DataNode;
+void ReadData(const DataNode& node, ParticleEffect& effect);
+
 /// Loads each effect once, when it is first asked for.
 class EffectLibrary : public Facade<EffectLibrary> {
 public:

@@ -29,8 +29,8 @@ private:
     std::uint32_t seed = 0;
 };
 
-ParticleSystem::ParticleSystem(std::string_view effectName, bool playOnEnable)
-    : effect(EffectLibrary::Get(effectName)), playOnEnable(playOnEnable), owed(effect.emitters.size()) {
+ParticleSystem::ParticleSystem(const ParticleEffect& effect, bool playOnEnable)
+    : effect(effect), playOnEnable(playOnEnable), owed(effect.emitters.size()) {
     if (!effect.emitters.empty()) rate = effect.emitters.front().rate;
 }
 

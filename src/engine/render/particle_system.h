@@ -31,7 +31,10 @@ public:
     };
 
     /// `effectName` is a file of data/effects without its ending. With `playOnEnable` it starts whenever it is shown.
-    explicit ParticleSystem(std::string_view effectName, bool playOnEnable = false);
+    explicit ParticleSystem(std::string_view effectName, bool playOnEnable = false)
+        : ParticleSystem(EffectLibrary::Get(effectName), playOnEnable) {}
+    /// The effect must outlive the system.
+    explicit ParticleSystem(const ParticleEffect& effect, bool playOnEnable = false);
 
     /// Starts the effect with all its emitters. A looping effect that is emitting just carries on.
     void Play();

@@ -56,9 +56,7 @@ void Environment_Manager::SetEnvironment(EnvironmentType tempEnvironment) {
     if (row == EnvironmentsValues.end() || !row->environmentGO) return;
     // The root carries the place's Atmosphere, so showing it also brings its sky and fog.
     row->environmentGO->SetActive(true);
-    mainLight->intensity = row->intesity;
-    mainLight->shadows = row->shadow;
-    mainLight->Object().SetRotation(Euler(row->rotation));
+    row->ApplyTo(*mainLight);
 }
 
 void Environment_Manager::SetEnvironmentsState(bool state) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/data.h"
 #include "engine/core/paths.h"
+#include "engine/scene/game_object.h"
 
 namespace muster {
 
@@ -10,6 +11,12 @@ void ReadData(const DataNode& node, PropRule& rule) {
     node.Require(!rule.models.empty() && !rule.colors.empty(), "needs a model and a colour");
     const Vec4 extent = rule.region.Extent();
     node.Require(rule.count == 0 || extent.x < extent.z, "needs a region with boxes, paths or rings to scatter over");
+}
+
+void Sunshine::ApplyTo(Light& light) const {
+    light.intensity = intesity;
+    light.shadows = shadow;
+    light.Object().SetRotation(Euler(rotation));
 }
 
 std::string PlaceName(EnvironmentType type) {

@@ -16,6 +16,8 @@ struct Sunshine {
     float intesity = 1;
     LightShadows shadow = LightShadows::Soft;
     Vec3 rotation{50, 35, 0};
+
+    void ApplyTo(Light& light) const;
 };
 BOOST_DESCRIBE_STRUCT(Sunshine, (), (intesity, shadow, rotation))
 
@@ -27,12 +29,13 @@ struct PropRule {
     int count = 0;
     Region region;
     Vec2 scale{1};
+    Vec2 yaw{0, 360};
     float room = 0;         ///< The radius, at scale 1, that it keeps clear of other props that need room.
     bool anywhere = false;  ///< It may stand on bare patches too.
     bool shadow = true;
     bool sways = false;
 };
-BOOST_DESCRIBE_STRUCT(PropRule, (), (models, colors, at, count, region, scale, room, anywhere, shadow, sways))
+BOOST_DESCRIBE_STRUCT(PropRule, (), (models, colors, at, count, region, scale, yaw, room, anywhere, shadow, sways))
 
 /// A looping particle effect that belongs to a place.
 struct PlacedEffect {

@@ -30,7 +30,7 @@ public:
             const Vec2 point{dice.Between({extent.x, extent.z}), dice.Between({extent.y, extent.w})};
             const float scale = dice.Between(rule.scale);
             if (!Fits(rule, point, rule.room * scale)) continue;
-            Add(rule, point, 360 * dice.Roll(), scale, dice);
+            Add(rule, point, dice.Between(rule.yaw), scale, dice);
             --left;
         }
     }
