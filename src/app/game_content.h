@@ -2,6 +2,7 @@
 
 #include "army/camp_content.h"
 #include "battle/battle_content.h"
+#include "progression/extras_content.h"
 #include "progression/player_level_manager.h"
 #include "progression/progression_content.h"
 #include "state/troop_kind.h"
@@ -13,6 +14,7 @@ namespace muster {
 struct GameContent {
     TroopRoster troops = LoadTroopRoster();
     CampContent camp = LoadCampContent();
+    ExtrasContent extras = LoadExtrasContent();
     BattleContent battle = LoadBattleContent();
     std::vector<PlayerLevelValues> playerLevels = LoadPlayerLevels();
     Places places = LoadPlaces();

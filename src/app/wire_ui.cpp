@@ -1,18 +1,26 @@
+#include "app/game_content.h"
 #include "app/main_scene.h"
 #include "app/platform.h"
 #include "army/army_manager.h"
 #include "army/camera_rig.h"
 #include "battle/game_controller.h"
+#include "online/internet_validator.h"
 #include "progression/level_manager.h"
 #include "ui/battle/battle_hud.h"
 #include "ui/battle/results_panel.h"
+#include "ui/camp/camp_gui.h"
 #include "ui/camp/camp_panel.h"
 #include "ui/camp/profile_texts.h"
 #include "ui/custom_events_manager.h"
+#include "ui/extras/extras_panel.h"
 #include "ui/levels/levels_panel.h"
 #include "ui/overlays/overlays.h"
+#include "ui/rewards/particles_manager.h"
 #include "ui/rewards/rewards_panel.h"
 #include "ui/settings/settings_panel.h"
+#include "ui/shop/shop_panel.h"
+#include "ui/troops/collection_panel.h"
+#include "ui/troops/upgrade_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/videos/placeholder_video.h"
 #include "ui/videos/rewarded_videos.h"
@@ -58,6 +66,18 @@ void AddCampaignPanels(MainScene& scene, Ui_Manager& ui) {
     scene.level_Manager->view = ui.levels;
 }
 
+void AddGrowthPanels(const MainScene& scene, Ui_Manager& ui) {
+    ParticlesManager& particles = ui.Object().Add<ParticlesManager>();
+    particles.goldParticleRectTrans = ui.camp_Gui->gold_Btn->icon;
+    particles.gemsParticleRectTrans = ui.camp_Gui->gems_Btn->icon;
+    ui.rewards->finished.Add([&particles](const std::vector<RewardItem>& totals) { particles.PlayFor(totals); });
+
+    ui.upgrade = ui.AddFamily<UpgradePanel>();
+    ui.collection = ui.AddFamily<CollectionPanel>();
+    ui.shop = ui.AddFamily<ShopPanel>(particles);
+    ui.extras = ui.AddFamily<ExtrasPanel>(scene.content.extras, *scene.internetValidator);
+}
+
 }  // namespace
 
 void AddUi(MainScene& scene) {
@@ -71,6 +91,7 @@ void AddUi(MainScene& scene) {
     ui.settings = ui.AddFamily<SettingsPanel>();
     scene.army_Manager->campView = ui.camp;
     AddCampaignPanels(scene, ui);
+    AddGrowthPanels(scene, ui);
 }
 
 }  // namespace muster

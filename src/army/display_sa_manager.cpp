@@ -68,10 +68,8 @@ std::optional<Lines> AbilityLines(const ClientStats& client, const Level& cur, c
         case SpecialAbility::FIRST_BOOST_ATTACK_MOVEMENT:
             return Lines{line(DAMAGE_BOOST, kSigned, &Level::firstDamageBoost),
                          line(SPEED_BOOST, kTenfold, &Level::firstSpeedBoost)};
-        case SpecialAbility::LIFE_STEAL:
-            return Lines{line(LIFE_STEAL_PERCENT, kPercent, &Level::lifeStealPercent)};
-        case SpecialAbility::ATTACK_LOGIC:
-            return SpecialAttackLines(client, cur, next);
+        case SpecialAbility::LIFE_STEAL: return Lines{line(LIFE_STEAL_PERCENT, kPercent, &Level::lifeStealPercent)};
+        case SpecialAbility::ATTACK_LOGIC: return SpecialAttackLines(client, cur, next);
         case SpecialAbility::DAMAGE_BLOCK:
             return Lines{line(DAMAGE_BLOCK_COUNTER, kPlain, &Level::damagesBlockCounter)};
         case SpecialAbility::DAMAGE_REDUCE:
@@ -88,17 +86,15 @@ std::optional<Lines> AbilityLines(const ClientStats& client, const Level& cur, c
                          line(DAMAGE_REDUCE_PERCENT, kPercent, &Level::counterTroopDamageReducePerc)};
         case SpecialAbility::COUNTER_HEALTH:
             return Lines{line(DAMAGE_HEALTH_PERCENT, kPercent, &Level::counterHealthDamagePerc)};
-        case SpecialAbility::HEALTH_INCREASE:
-            return Lines{line(HEALTH_AMOUNT, kSigned, &Level::healthIncrease)};
-        default:
-            return std::nullopt;
+        case SpecialAbility::HEALTH_INCREASE: return Lines{line(HEALTH_AMOUNT, kSigned, &Level::healthIncrease)};
+        default: return std::nullopt;
     }
 }
 
 }  // namespace
 
 std::string GainText(std::string_view gain) {
-    return fmt::format(" <#54F341>+{}</color>", gain);
+    return fmt::format(" <#54F341>{}{}</color>", gain.starts_with('-') ? "" : "+", gain);
 }
 
 std::optional<DisplaySA> DescribeAbility(const ArmyStats& stats, int level) {
@@ -114,18 +110,18 @@ std::optional<DisplaySA> DisplaySA_Manager::GetDisplaySABasedOnID(Army army) con
 
 std::optional<DisplaySAVarInfo> DisplaySA_Manager::GetDisplaySAVarInfo(DisplaySAVarID id) {
     static const std::map<DisplaySAVarID, DisplaySAVarInfo> infos{
-        {DAMAGE_BOOST, {"effect_damage_boost", "Damage Boost"}},
-        {DAMAGE_REDUCE_PERCENT, {"effect_damage_reduce_percent", "Damage Resisted"}},
-        {DAMAGE, {"effect_damage", "Special Damage"}},
-        {DOT_DAMAGE, {"effect_dot_damage", "Damage per Second"}},
+        {DAMAGE_BOOST, {"effect_damage_boost", "Damage"}},
+        {DAMAGE_REDUCE_PERCENT, {"effect_damage_reduce_percent", "Resisted"}},
+        {DAMAGE, {"effect_damage", "Damage"}},
+        {DOT_DAMAGE, {"effect_dot_damage", "Each Second"}},
         {DOT_SECONDS, {"effect_dot_seconds", "Duration"}},
         {DAMAGE_INCR_AMOUNT, {"effect_damage_incr_amount", "Boost per Hit"}},
-        {DAMAGE_INCR_MAX, {"effect_damage_incr_max", "Greatest Boost"}},
-        {DAMAGE_REFLECT_PERCENT, {"effect_damage_reflect_percent", "Damage Reflected"}},
-        {SPEED_BOOST, {"effect_speed_boost", "Speed Boost"}},
+        {DAMAGE_INCR_MAX, {"effect_damage_incr_max", "Max Boost"}},
+        {DAMAGE_REFLECT_PERCENT, {"effect_damage_reflect_percent", "Reflected"}},
+        {SPEED_BOOST, {"effect_speed_boost", "Speed"}},
         {DAMAGE_BLOCK_COUNTER, {"effect_damage_block_counter", "Hits Blocked"}},
-        {ATTACK_SPEED_BOOST_PERCENT, {"effect_attack_speed_boost_percent", "Attack Speed"}},
-        {DAMAGE_HEALTH_PERCENT, {"effect_damage_health_percent", "Of Enemy Health"}},
+        {ATTACK_SPEED_BOOST_PERCENT, {"effect_attack_speed_boost_percent", "Hit Speed"}},
+        {DAMAGE_HEALTH_PERCENT, {"effect_damage_health_percent", "Foe's Health"}},
         {HEALTH_AMOUNT, {"effect_health_amount", "Extra Health"}},
         {LIFE_STEAL_PERCENT, {"effect_life_steal_percent", "Life Stolen"}},
     };

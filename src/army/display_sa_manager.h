@@ -35,7 +35,7 @@ struct DisplaySAVarInfo {
     std::string title;
 };
 
-/// The green "+gain" that follows a number on a troop's card.
+/// The green "+gain" that follows a number on a troop's card. A number that falls keeps its minus instead.
 std::string GainText(std::string_view gain);
 
 /// The lines of a kind's ability at `level` (from 1); nothing for a kind without one.

@@ -25,8 +25,9 @@ std::vector<std::string> Texts(const ArmyStats& stats, int level = 1) {
 }
 
 TEST(AbilityDisplay, TruncatesValuesAndGains) {
-    EXPECT_THAT(Texts(Kind(SpecialAbility::DAMAGE_REDUCE, {.damageReducePercent = 0.15f}, {.damageReducePercent = 0.2f})),
-                ElementsAre("15% <#54F341>+4%</color>"));
+    EXPECT_THAT(
+        Texts(Kind(SpecialAbility::DAMAGE_REDUCE, {.damageReducePercent = 0.15f}, {.damageReducePercent = 0.2f})),
+        ElementsAre("15% <#54F341>+4%</color>"));
     EXPECT_THAT(Texts(Kind(SpecialAbility::FRENZY, {.frenzyDamageBoost = 7, .frenzySpeedBoost = 0.15f},
                            {.frenzyDamageBoost = 7.004f, .frenzySpeedBoost = 0.15f})),
                 ElementsAre("+7 <#54F341>+0</color>", "+1", "0%"));

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <chrono>
+
+#include "progression/progression_views.h"
+#include "ui/panel_family.h"
+#include "ui/ui_fwd.h"
+
+namespace muster {
+
+class NetworkClock;
+class StoneChestCard;
+struct ExtrasContent;
+
+/// The extras screen: the chests that stones open, the two prize wheels, and the page of quests.
+class ExtrasPanel final : public PanelFamily, public WheelView {
+public:
+    ExtrasPanel(Ui_Manager& ui, const ExtrasContent& content, NetworkClock& clock);
+
+    void Init() override;
+
+    /// Shows the stored stones against each chest's price.
+    void SetStoneChests();
+    void GetSpinnerReward(bool isAd) override;
+
+private:
+    void OpenExtras();
+    void CloseExtras();
+    void SelectPage(const Widget* page);
+    void SetStoneChestPanel();
+    void SetSpinPanel();
+    void SetQuestsPanel();
+    void GetStoneChest(const StoneChestCard& chest);
+    void SetExtrasIndicator();
+
+    void InitWheels();
+    int VideoSpinsLeft() const;
+    /// Starts a new day's video spins if one has begun, and shows how many are left.
+    void RefreshVideoSpins();
+    void SetSpinnerText();
+    Routine SetSpinnerText_CR(std::chrono::seconds remaining);
+    void SetSpinnerSuperPriceText();
+    void SpinnerLogic(bool isAd);
+    /// While a video plays or a wheel turns, neither the panel nor the back key answers.
+    void SetSpinning(bool spinning);
+    void OnVideoEnded(bool finished);
+    int GetNextSpinnerGift(bool isAd);
+
+    Extras_Gui& extras_Gui;
+    const ExtrasContent& content;
+    NetworkClock& clock;
+    /// The slots last drawn for the gem wheel and the video wheel.
+    int nextGift = 0;
+    int nextGift_Ad = 0;
+    RoutineHandle countDown;
+};
+
+}  // namespace muster

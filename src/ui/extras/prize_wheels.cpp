@@ -1,0 +1,124 @@
+// The extras screen's two wheels: one spun for a video, a few times a day, and one for gems.
+
+#include <fmt/core.h>
+
+#include "engine/core/random.h"
+#include "engine/store/player_prefs.h"
+#include "progression/daily_videos.h"
+#include "progression/network_clock.h"
+#include "state/player_prefs_saves.h"
+#include "ui/camp/profile_texts.h"
+#include "ui/extras/extras_gui.h"
+#include "ui/extras/extras_panel.h"
+#include "ui/kit/general_gui.h"
+#include "ui/rewards/rewards_panel.h"
+#include "ui/ui_manager.h"
+#include "ui/videos/rewarded_videos.h"
+
+namespace muster {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Color kUnaffordable{1, 0, 0, 0.9f};
+constexpr Color kAffordable = theme::kCream.WithAlpha(0.8f);
+
+}  // namespace
+
+void ExtrasPanel::InitWheels() {
+    extras_Gui.videoWheel->ShowPrizes(content.SpinnerRewards);
+    extras_Gui.gemWheel->ShowPrizes(content.SpinnerSuperRewards);
+    ui.spinerManager->view = this;
+    ui.spinerManager->spiner = extras_Gui.gemWheel->face;
+    ui.spinerManager->spiner_ad = extras_Gui.videoWheel->face;
+
+    ui.profile->gemsShown.Add([this] { SetSpinnerSuperPriceText(); });
+    ui.videos->On(LastPressed_AdButton::Spinner, [this](bool finished) { OnVideoEnded(finished); });
+    OnClick(extras_Gui.spinBuy_Btn, [this] { SpinnerLogic(false); });
+    OnClick(extras_Gui.spinAdWatch_Btn, [this] { SpinnerLogic(true); });
+}
+
+int ExtrasPanel::VideoSpinsLeft() const {
+    return content.spinFreeTimes - PlayerPrefs_Saves::LoadAdsWatchedSpiner();
+}
+
+void ExtrasPanel::RefreshVideoSpins() {
+    ResetDailyVideos(clock);
+    SetSpinnerText();
+}
+
+void ExtrasPanel::SetSpinnerText() {
+    const int left = VideoSpinsLeft();
+    extras_Gui.spinAdWatch_Btn->sprite = left > 0 ? general_Gui.ads : general_Gui.ads_disabled;
+    SetExtrasIndicator();
+    countDown.Stop();
+    if (left > 0) {
+        extras_Gui.spinRemainingAds_Txt->text = fmt::format("Remaining Today: {}", left);
+        return;
+    }
+    const DateTime nextDay = std::chrono::floor<std::chrono::days>(PlayerPrefs_Saves::LoadLastDateWatchedAds()) + 24h;
+    const DateTime now = clock.HasGlobalTime(false) ? clock.GetTime() : kMinDate;
+    countDown = StartRoutine(SetSpinnerText_CR(nextDay - now));
+}
+
+Routine ExtrasPanel::SetSpinnerText_CR(std::chrono::seconds remaining) {
+    for (; remaining > 0s; remaining -= 1s) {
+        const std::chrono::hh_mm_ss time(remaining % 24h);
+        extras_Gui.spinRemainingAds_Txt->text = fmt::format("Next in: {}:{:02}:{:02}", time.hours().count(),
+                                                            time.minutes().count(), time.seconds().count());
+        co_await Seconds(1);
+    }
+    RefreshVideoSpins();
+}
+
+void ExtrasPanel::SetSpinnerSuperPriceText() {
+    Label& price = *extras_Gui.spinBuy_Btn->price;
+    price.SetNumber(content.spinSuperPrice);
+    price.color = PlayerPrefs_Saves::LoadGems() < content.spinSuperPrice ? kUnaffordable : kAffordable;
+}
+
+void ExtrasPanel::SpinnerLogic(bool isAd) {
+    if (isAd) {
+        if (VideoSpinsLeft() <= 0) return;
+        PlayerPrefs_Saves::SaveAdsWatchedSpiner(PlayerPrefs_Saves::LoadAdsWatchedSpiner() + 1);
+        PlayerPrefs::Save();
+        SetSpinnerText();
+        SetSpinning(true);
+        return ui.videos->RewardedLogic(LastPressed_AdButton::Spinner);
+    }
+    if (PlayerPrefs_Saves::LoadGems() < content.spinSuperPrice) return ui.ShowInfo("Need more gems!", "Gems");
+    PlayerPrefs_Saves::SaveGems(-content.spinSuperPrice);
+    PlayerPrefs::Save();
+    ui.profile->SetGemsTexts();
+    SetSpinning(true);
+    ui.spinerManager->RotateSpiner(false, GetNextSpinnerGift(false));
+}
+
+void ExtrasPanel::SetSpinning(bool spinning) {
+    extras_Gui.thisCanvasGroup->blocksRaycasts = !spinning;
+    ui.SetWhichGuiIsOpen(spinning ? WhichGuiIsOpen::Between : WhichGuiIsOpen::Extras_Gui);
+}
+
+void ExtrasPanel::OnVideoEnded(bool finished) {
+    if (!finished) return SetSpinning(false);
+    ui.spinerManager->RotateSpiner(true, GetNextSpinnerGift(true));
+}
+
+int ExtrasPanel::GetNextSpinnerGift(bool isAd) {
+    const float roll = Random::Range(0.0f, 1.0f);
+    if (!isAd) return nextGift = PickSlot(content.SpinnerSuperRewards, roll);
+    RecordVideoWatched(clock);
+    PlayerPrefs::Save();
+    SetSpinnerText();
+    return nextGift_Ad = PickSlot(content.SpinnerRewards, roll);
+}
+
+void ExtrasPanel::GetSpinnerReward(bool isAd) {
+    SetSpinning(false);
+    Reward prize =
+        (isAd ? content.SpinnerRewards.at(nextGift_Ad) : content.SpinnerSuperRewards.at(nextGift)).spinReward;
+    prize.rewardTier = ui.GetChestTierBasedOnCurrentTrophies();
+    ui.rewards->HandOut(prize, *extras_Gui.thisCanvas);
+}
+
+}  // namespace muster
