@@ -28,6 +28,7 @@ BattleRules ReadRules(const DataNode& file) {
     const auto rules = file.As<BattleRules>();
     file.Require(rules.damagesMultiplier > 0, "damagesMultiplier must be positive");
     file.Require(rules.timeBetweenFindTarget >= 0, "timeBetweenFindTarget must not be negative");
+    file["fieldHalfSize"].Require(rules.fieldHalfSize.x > 0 && rules.fieldHalfSize.y > 0, "must be positive");
     return rules;
 }
 

@@ -17,6 +17,7 @@ GameController::~GameController() = default;
 
 void GameController::Awake() {
     pools = std::make_unique<BattlePools>(Object(), content.pools);
+    GetWorld().System<Navigation>().SetBounds(content.rules.fieldHalfSize);
 }
 
 void GameController::FixedUpdate() {

@@ -1,6 +1,7 @@
 #include "engine/nav/crowd.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/nav/heading_fan.h"
 
@@ -151,8 +152,9 @@ void Crowd::Walk(Body& body) const {
     const float stride = body.orders.speed * stepSeconds;
     const bool arrives = glm::dot(toGoal, toGoal) <= stride * stride;
     if (arrives) body.velocity = body.intent = Vec2(0);
-    body.travel = arrives ? toGoal : body.velocity * stepSeconds;
-    body.position = arrives ? body.orders.destination : body.position + body.travel;
+    const Vec2 next = arrives ? body.orders.destination : body.position + body.velocity * stepSeconds;
+    const Vec2 from = std::exchange(body.position, glm::clamp(next, -halfSize, halfSize));
+    body.travel = body.position - from;
 }
 
 void Crowd::Separate(int id) {

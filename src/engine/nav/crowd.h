@@ -24,6 +24,9 @@ public:
         bool Walks() const { return !stopped && speed > 0; }
     };
 
+    /// Walkers stay within this distance of the origin along each axis.
+    Vec2 halfSize{1e6f};
+
     /// Returns the body's id, which a later body may be given once this one is removed.
     int Add(Vec2 position, float radius, const Orders& orders);
     void Remove(int id);

@@ -18,6 +18,9 @@ inline Vec2 OnGround(Vec3 point) {
 /// The world's crowd. It steps with the physics, and shows each object between its last two steps.
 class Navigation : public WorldSystem {
 public:
+    /// Keeps walkers within this distance of the origin along x and z.
+    void SetBounds(Vec2 halfSize) { crowd.halfSize = halfSize; }
+
     /// Writes into `found` the objects on the layers of `layerMask` whose bodies, as upright cylinders, reach into the
     /// sphere. Returns the part of `found` that it filled.
     std::span<GameObject*> OverlapSphere(Vec3 centre, float radius, unsigned layerMask, std::span<GameObject*> found);
