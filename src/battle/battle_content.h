@@ -26,7 +26,7 @@ BOOST_DESCRIBE_STRUCT(EarlyBattleEasing, (), (belowLevels, damageBoost, takesNoD
 struct BattleRules {
     float damagesMultiplier = 0.5f;         ///< Scales all damage received.
     float timeBetweenFindTarget = 1;        ///< Each troop adds up to as much again.
-    Vec2 fieldHalfSize{0};  ///< How far from the middle, along x and z, a troop may go.
+    Vec2 fieldHalfSize{0};                  ///< How far from the middle, along x and z, a troop may go.
     std::vector<EarlyBattleEasing> easing;  ///< The first row that applies counts.
 };
 BOOST_DESCRIBE_STRUCT(BattleRules, (), (damagesMultiplier, timeBetweenFindTarget, fieldHalfSize, easing))

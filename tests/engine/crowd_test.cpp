@@ -48,6 +48,24 @@ TEST(Crowd, AColumnSurroundsItsGoalWithoutOverlapping) {
     }
 }
 
+TEST(Crowd, WalkersThatFindNoRoomAtTheirGoalDoNotDither) {
+    Crowd crowd;
+    constexpr int kWalkers = 25;
+    for (int index = 0; index < kWalkers; ++index) {
+        crowd.Add({-4 - index / 5, index % 5 - 2}, kRadius, WalkTo({0, 0}, 1.4f));
+    }
+    crowd.Add({0, 0}, 0.75f, {});
+    int reversals = 0;
+    std::array<Vec2, kWalkers> before{};
+    for (int look = 0; look < 100; ++look) {
+        Walk(crowd, kWalkers, 0.1f);
+        for (int id = 0; id < kWalkers; ++id) {
+            reversals += glm::dot(std::exchange(before[id], crowd.Velocity(id)), crowd.Velocity(id)) < -0.2f ? 1 : 0;
+        }
+    }
+    EXPECT_LT(reversals, kWalkers);
+}
+
 TEST(Crowd, OfTwoOverlappingWalkersTheLowerPriorityGivesWay) {
     Crowd crowd;
     const int low = crowd.Add({0, 0.3f}, kRadius, WalkTo({100, 0.3f}, 0, 1));

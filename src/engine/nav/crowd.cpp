@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kStepsBetweenLooks = 6;
 /// A walker that is hemmed in waits longer, which keeps a packed crowd from shuffling.
-constexpr int kStepsWhileWaiting = 15;
+constexpr int kStepsWhileWaiting = 20;
+/// A notch in a wall is not the wall's end.
+constexpr int kLooksToForgetSide = 5;
 constexpr int kStepsToSettle = 8;
 /// A walker that gets less than this much nearer between two reviews counts as walled in.
 constexpr float kLeastProgress = 1;
@@ -138,6 +140,8 @@ void Crowd::LookAround(int id) {
         if (!keepsPace && !isGoal && gap < gapThatMatters) fan.Block(offset, distance, clearance);
     });
 
+    body.clearLooks = fan.IsStraightOpen() ? body.clearLooks + 1 : 0;
+    if (body.clearLooks == kLooksToForgetSide) body.side = 0;
     const std::optional<Vec2> heading = fan.Choose(body.side);
     body.intent = heading.value_or(Vec2(0)) * body.orders.speed;
     body.stepsToLook = (heading ? kStepsBetweenLooks : kStepsWhileWaiting) - 1;

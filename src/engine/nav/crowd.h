@@ -60,6 +60,7 @@ private:
         Vec2 velocity{0};  ///< Eases toward `intent`.
         Vec2 travel{0};
         int side = 0;
+        int clearLooks = 0;  ///< How many looks in a row have found the straight way open.
         int stepsToLook = 0;
         int stepsToSettle = 0;  ///< Having stopped, it still slides clear of standing bodies for this long.
         int stepsToReview = 0;

@@ -33,11 +33,8 @@ void HeadingFan::Block(Vec2 offset, float distance, float clearance) {
 }
 
 std::optional<Vec2> HeadingFan::Choose(int& side) const {
-    if (!straightClosed) {
-        side = 0;
-        return straight;
-    }
-    if (side == 0 || FirstOpenTurn(side) > kTurns) side = FirstOpenTurn(1) <= FirstOpenTurn(-1) ? 1 : -1;
+    if (!straightClosed) return straight;
+    if (side == 0) side = FirstOpenTurn(1) <= FirstOpenTurn(-1) ? 1 : -1;
     const int turn = FirstOpenTurn(side);
     if (turn > kTurns) {
         side = 0;

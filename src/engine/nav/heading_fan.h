@@ -17,8 +17,10 @@ public:
     /// Closes the headings that would pass within `clearance` of a body at `offset` from the walker.
     void Block(Vec2 offset, float distance, float clearance);
 
-    /// The best open heading, or none when the walker is hemmed in. `side` is the way round that it took last
-    /// (-1, 1, or 0 for neither) and is kept for as long as it leads anywhere, so that it follows a wall to its end.
+    bool IsStraightOpen() const { return !straightClosed; }
+
+    /// The best open heading, or none when the walker should wait. `side` is the way round that it is taking (-1, 1, or
+    /// 0 for neither yet). It keeps to that side, so that it follows a wall to its end, and gives it up at a dead end.
     std::optional<Vec2> Choose(int& side) const;
 
     static constexpr int kTurnsPerSide = 8;
