@@ -11,6 +11,11 @@ constexpr float kSinkingSpeed = 0.35f;
 constexpr float kGraveDepth = 5;
 constexpr float kDebugDeathDamage = 1e19f;
 
+/// The harder the hit, the brighter the flash, so that a giant in a swarm is not white all the time.
+Color FlashFor(float shareOfHealth) {
+    return {1, 1, 1, Lerp(0.1f, 0.65f, Clamp01(5 * shareOfHealth))};
+}
+
 }  // namespace
 
 void BotController::FollowDebugSwitches() {
@@ -25,7 +30,7 @@ float BotController::ReceiveDamage(const Hit& hit) {
     const float taken = std::min(DamageToTake(hit), botInfo.health);
     botInfo.health -= taken;
     ragdollDeathDir = hit.isBigHit ? std::optional(hit.damageCenter - GetPos()) : std::nullopt;
-    if (taken > 0) troop.model->Flash();
+    if (taken > 0) troop.model->Flash(FlashFor(taken / botInfo.GetStartingHealth()));
 
     botSpecialAbility.ReceivedDamage(taken, hit.fromWhom, hit.isReflectable);
     if (hit.hasDoT) StartRoutine(botInfo.DamageOverTime(hit.DoTAmount, hit.DoTSeconds));

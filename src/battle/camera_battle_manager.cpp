@@ -21,11 +21,12 @@ float HalfHeightAtUnitDistance(const CameraFraming& framing) {
     return std::tan(Radians(framing.fieldOfView / 2));
 }
 
-/// How far from its focus the camera has to stand to see the ground around `position`.
-float DistanceToSee(Vec3 position, const CameraFraming& framing) {
-    const Vec3 seen = glm::conjugate(Euler(framing.rotation)) * (position - framing.focus);
+/// How far from its focus the camera has to stand to see a troop and the ground around it.
+float DistanceToSee(const TroopObject& troop, const CameraFraming& framing) {
+    const Vec3 seen = glm::conjugate(Euler(framing.rotation)) * (troop.Position() - framing.focus);
+    const float margin = framing.margin + troop.kind.stats.clientStats._extraRadius;
     const Vec2 slope = Vec2(Screen::Aspect(), 1) * HalfHeightAtUnitDistance(framing) * framing.usable;
-    const Vec2 depth = (glm::abs(Vec2(seen)) + framing.margin) / slope;
+    const Vec2 depth = (glm::abs(Vec2(seen)) + margin) / slope;
     return std::max(depth.x, depth.y) - seen.z;
 }
 
@@ -164,7 +165,7 @@ void CameraBattleManager::FrameArmies() {
     float distance = framing.minDistance;
     for (const auto* side : {&army_Manager->ArmyPlayer, &army_Manager->ArmyEnemy}) {
         for (const Handle<TroopObject>& troop : *side) {
-            if (troop) distance = std::max(distance, DistanceToSee(troop->Position(), framing));
+            if (troop) distance = std::max(distance, DistanceToSee(*troop, framing));
         }
     }
     MoveTo(framing.focus - Euler(framing.rotation) * kForward * distance);

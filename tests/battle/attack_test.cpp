@@ -1,5 +1,8 @@
+#include <set>
+
 #include "battle/battle_fixture.h"
 #include "engine/render/model_renderer.h"
+#include "engine/render/particle_system.h"
 
 namespace muster {
 namespace {
@@ -128,6 +131,32 @@ TEST_F(Attacks, EveryKindStrikesAtItsShownHitSpeed) {
             hits += foe.botInfo.health < 1e5f ? 1 : 0;
         }
         EXPECT_NEAR(hits, 20, 1) << kind.name;
+    }
+}
+
+TEST_F(Attacks, BetweenThemTheKindsPlayEverySoundAndEffect) {
+    std::set<std::string> heard;
+    std::set<const ParticleEffect*> seen;
+    for (const TroopKind& kind : content.troops.kinds) {
+        Restart();
+        Spawn(kind, kPlayer, {-4, 0});
+        TroopKind& rival = Fighter();
+        Numbers(rival) = {._health = 1e6f, .damage = {kind.stats.GetHealth_Display(5) / 6}};
+        Spawn(rival, kEnemy, {4, 0});
+        StartBattle();
+        while (host.calls.empty() && !stage->IsOver()) {
+            stage->Frame();
+            for (const ParticleSystem& system : stage->world.All<ParticleSystem>()) {
+                if (!system.Emissions().empty() || !system.Path().empty()) seen.insert(&system.Effect());
+            }
+        }
+        heard.insert(sounds.begin(), sounds.end());
+    }
+    for (const AudioType type : EnumValues<AudioType>()) {
+        EXPECT_EQ(heard.contains(AssetName(type)), type != AudioType::NONE) << EnumName(type);
+    }
+    for (const std::string& effect : BattleEffectNames(content.battle, content.troops)) {
+        EXPECT_TRUE(seen.contains(&EffectLibrary::Get(effect))) << effect;
     }
 }
 

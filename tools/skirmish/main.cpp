@@ -5,7 +5,7 @@
 #include "skirmish/referee.h"
 
 int main(int argc, char** argv) {
-    CLI::App commandLine("Fights battles: one JSON object a line in, one out. See docs/skirmish.md.");
+    CLI::App commandLine("Fights battles: one JSON object a line in, one out. See docs/balance.md.");
     muster::LaunchOptions options;
     AddLaunchOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);

@@ -5,6 +5,7 @@
 
 #include "engine/render/renderer.h"
 #include "skirmish/skirmish.h"
+#include "ui/environment/scenery.h"
 
 namespace muster {
 namespace {
@@ -20,6 +21,19 @@ double Rounded(double value, double perUnit) {
 
 SkirmishArmy ReadArmy(const Json& request, const std::string& side) {
     return {request.at(side).get<std::string>(), request.value(side + "_levels", "")};
+}
+
+/// Builds the named arena around a battle that is to be seen, lit as the game lights it.
+void BuildArena(World& world, const Places& places, const std::string& name) {
+    const std::optional<EnvironmentType> arena = EnumFromName<EnvironmentType>(name);
+    if (!arena) throw std::invalid_argument("there is no arena named " + name);
+    const Place& place = places.at(*arena);
+    BuildScenery(world.Create("Arena"), place, PlaceName(*arena));
+    auto& sun = world.Create("Sun").Add<Light>();
+    sun.intensity = place.sun.intesity;
+    sun.shadows = place.sun.shadow;
+    sun.Object().SetRotation(Euler(place.sun.rotation));
+    QualitySettings::SetShadows(false);
 }
 
 /// Runs a battle in stretches, and keeps the wall time that its first seconds take.
@@ -62,6 +76,7 @@ Json Referee::Fight(const Json& request) {
     Stopwatch stopwatch;
     Json shot = Json::object();
     if (request.contains("shot")) {
+        BuildArena(skirmish.world, content.places, request.value("arena", "Forest"));
         stopwatch.RunUntil(skirmish, request.value("at", 0.0f));
         shot = Shoot(skirmish, request["shot"].get<std::string>());
     }

@@ -11,7 +11,7 @@ namespace muster {
 
 class Skirmish;
 
-/// Fights the battle that a line of JSON asks for, and answers with a line of JSON. docs/skirmish.md gives both forms.
+/// Fights the battle that a line of JSON asks for, and answers with a line of JSON. docs/balance.md gives both forms.
 class Referee {
 public:
     explicit Referee(const LaunchOptions& options = {}) : platform(options) {}

@@ -157,7 +157,8 @@ void Crowd::Walk(Body& body) const {
     const bool arrives = glm::dot(toGoal, toGoal) <= stride * stride;
     if (arrives) body.velocity = body.intent = Vec2(0);
     const Vec2 next = arrives ? body.orders.destination : body.position + body.velocity * stepSeconds;
-    const Vec2 from = std::exchange(body.position, glm::clamp(next, -halfSize, halfSize));
+    const Vec2 limit = glm::max(halfSize, glm::abs(body.position));
+    const Vec2 from = std::exchange(body.position, glm::clamp(next, -limit, limit));
     body.travel = body.position - from;
 }
 

@@ -24,7 +24,7 @@ public:
         bool Walks() const { return !stopped && speed > 0; }
     };
 
-    /// Walkers stay within this distance of the origin along each axis.
+    /// Beyond this distance from the origin along an axis, no walker goes farther out.
     Vec2 halfSize{1e6f};
 
     /// Returns the body's id, which a later body may be given once this one is removed.
