@@ -17,21 +17,25 @@ std::string ArmyInspector::CountText() const {
 
 void ArmyInspector::SetLevel(int newLevel) {
     level = newLevel;
-    maxCount = stats.serverLevelsStats.at(level - 1).armyCount;
+    maxCount = CopiesAtLevel();
     RefreshCamp();
 }
 
 void ArmyInspector::RefreshCamp() {
     SetTroopAvailable();
-    SetInfoText();
-    SetCostText();
-    SetCountText();
+    InitTexts();
     SetCampBasedOnLevel();
     CheckCampTroopStart();
 }
 
 void ArmyInspector::SetTroopAvailable() {
     Camp->SetActive(isAvailable);
+}
+
+void ArmyInspector::InitTexts() {
+    SetInfoText();
+    SetCostText();
+    SetCountText();
 }
 
 void ArmyInspector::SetInfoText() {

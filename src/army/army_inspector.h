@@ -29,6 +29,7 @@ public:
     /// Its figure for the upgrade and collection views; see `Army_Manager::SetTroopUpgrade`.
     TroopObject* TroopUpgrade = nullptr;
 
+    int CopiesAtLevel() const { return stats.serverLevelsStats.at(level - 1).armyCount; }
     bool CanAddTroop() const { return currentCount + 1 <= maxCount; }
     void AddTroop() { ++currentCount; }
     void RemoveTroop() { --currentCount; }
@@ -42,6 +43,8 @@ public:
 
     /// Shows the camp exactly when the kind is available.
     void SetTroopAvailable();
+    /// Writes all three labels.
+    void InitTexts();
     void SetInfoText();
     void SetCostText();
     void SetCountText();

@@ -46,6 +46,9 @@ Army_Manager::Army_Manager(const TroopRoster& roster, const CampContent& content
 
 void Army_Manager::Awake() {
     SetArmyValues();
+    SetTroopsCanvasAndTexts();
+    SetCampTroopsStart();
+    SetCampsBasedOnLevel();
 }
 
 void Army_Manager::Start() {
@@ -55,13 +58,13 @@ void Army_Manager::Start() {
 }
 
 void Army_Manager::SetArmyValues() {
+    const bool setLevels = levelEditing.setLevels;
     for (ArmyInspector& record : ArmyInspectorValues) {
         const SavedArmyValues saved = SavedValues(record.army);
         record.isAvailable = allAvailable || saved.available;
-        record.SetLevel(levelEditing.setLevels ? GetStartLevelBasedOnRarity(record.rarity) : saved.level);
-        if (!levelEditing.setLevels) continue;
-        record.maxCount = kCopiesWhileEditing;
-        record.SetCountText();
+        record.level = setLevels ? GetStartLevelBasedOnRarity(record.rarity) : saved.level;
+        record.maxCount = setLevels ? kCopiesWhileEditing : record.CopiesAtLevel();
+        record.SetTroopAvailable();
     }
 }
 
@@ -198,6 +201,10 @@ void Army_Manager::SetCampsBasedOnLevel() {
 
 void Army_Manager::SetCampTroopsStart() {
     for (ArmyInspector& record : ArmyInspectorValues) record.CheckCampTroopStart();
+}
+
+void Army_Manager::SetTroopsCanvasAndTexts() {
+    for (ArmyInspector& record : ArmyInspectorValues) record.InitTexts();
 }
 
 void Army_Manager::SetTroopsColorTexts() {

@@ -100,6 +100,7 @@ public:
     void SetCampsState(bool state) { camps.SetActive(state); }
     void SetCampsBasedOnLevel();
     void SetCampTroopsStart();
+    void SetTroopsCanvasAndTexts();
     void SetTroopsColorTexts();
     void SetTroopsCanvasScale(float scale);
     /// `visibilityID` is one of the three choices in `PlayerPrefs_Settings`; another changes nothing.

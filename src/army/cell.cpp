@@ -6,7 +6,7 @@ namespace muster {
 
 void CellGrid::Grow(const CellRect& corners) {
     for (const CellID cellID : corners.Cells()) {
-        if (!GetCellValues(cellID)) cells.push_back({cellID});
+        if (!CheckIfCellAlreadyExists(cellID)) cells.push_back({cellID});
     }
 }
 

@@ -26,6 +26,7 @@ public:
 
     /// The cell at these coordinates, or null.
     const Cell* GetCellValues(CellID cellID) const;
+    bool CheckIfCellAlreadyExists(CellID cellID) const { return GetCellValues(cellID) != nullptr; }
     /// The cell nearest to a point of the ground; of several, the first. The grid must have cells.
     const Cell& GetGridCellBasedOnPointer(Vec2 point) const;
 

@@ -118,7 +118,7 @@ void DragTroop_Manager::TakeCopy(const CampObject& camp, Vec3 point) {
         TroopObject& copy = army_Manager.InstantiateTroop(false, record.army, point, Euler({0, 90, 0}),
                                                           grid_Manager.gridCamp_Parent->troops);
         army_Manager.SetArmyBlue(copy);
-        grab = {&copy, ArmySelection::CampSelected, NearestCellOffset(point, point, record.cellType)};
+        grab = {&copy, ArmySelection::CampSelected, SetGetOffSet(point, point, record.cellType)};
         Play(&CampSounds::TroopDrag);
     }
     Play(&CampSounds::TapOnCamp);
@@ -126,7 +126,7 @@ void DragTroop_Manager::TakeCopy(const CampObject& camp, Vec3 point) {
 
 void DragTroop_Manager::PickUp(TroopObject& troop, Vec3 point) {
     const Vec3 position = troop.Position();
-    grab = {&troop, ArmySelection::TroopSelected, NearestCellOffset(position, point, troop.kind.cellType), position};
+    grab = {&troop, ArmySelection::TroopSelected, SetGetOffSet(position, point, troop.kind.cellType), position};
     grid_Manager.Grid.SetCellsAreEmpty(troop, position, true);
     Play(&CampSounds::TapOnTroop);
 }
@@ -174,18 +174,22 @@ void DragTroop_Manager::OnPointerUp(const PointerEvent& eventData) {
 
 void DragTroop_Manager::Select(const Target& target) {
     ResetSelected(true, true);
-    if (target.camp) {
-        selectedCampTrans = target.camp;
-        selectedCampEffect.Show(*target.camp, Vec2(CampObject::kSize.x / 2), kBigArrows);
-        army_Manager.SetTroopSelectedCanvasVisibility(target.camp->kind.army, true);
-    } else if (target.troop) {
-        selectedTroopTrans = target.troop;
-        selectedTroopKind = target.troop->kind.army;
-        const CellType cellType = target.troop->kind.cellType;
-        selectedTroopEffect.Show(*target.troop, ArrowDistance(cellType),
-                                 cellType >= CellType::_3x3 ? kBigArrows : kSmallArrows);
-        army_Manager.SetTroopSelectedCanvasVisibility(selectedTroopKind, true);
-    }
+    if (target.camp) SelectedCampEffect(*target.camp);
+    if (target.troop) SelectedTroopEffect(*target.troop);
+}
+
+void DragTroop_Manager::SelectedCampEffect(CampObject& camp) {
+    selectedCampTrans = &camp;
+    selectedCampEffect.Show(camp, Vec2(CampObject::kSize.x / 2), kBigArrows);
+    army_Manager.SetTroopSelectedCanvasVisibility(camp.kind.army, true);
+}
+
+void DragTroop_Manager::SelectedTroopEffect(TroopObject& troop) {
+    selectedTroopTrans = &troop;
+    selectedTroopKind = troop.kind.army;
+    const bool isBig = troop.kind.cellType >= CellType::_3x3;
+    selectedTroopEffect.Show(troop, ArrowDistance(troop.kind.cellType), isBig ? kBigArrows : kSmallArrows);
+    army_Manager.SetTroopSelectedCanvasVisibility(selectedTroopKind, true);
 }
 
 void DragTroop_Manager::ResetSelected(bool camp, bool troop) {

@@ -73,12 +73,16 @@ private:
     void SetTroopPosition(const RaycastHit& hit);
 
     void EndTroopDrag(Vec2 position);
-    void Drop(TroopObject& troop, Vec2 position);
+    void OnPointerUpGrid(const RaycastHit& hit);
+    void OnPointerUpArea();
     void DropCopy(TroopObject& troop);
     void DropMoved(TroopObject& troop);
-    void PutBack(TroopObject& troop);
+    /// Puts the troop in hand back where it was picked up.
+    void SetTroopCurrentPosition();
 
     void Select(const Target& target);
+    void SelectedCampEffect(CampObject& camp);
+    void SelectedTroopEffect(TroopObject& troop);
     void Play(void (CampSounds::*sound)()) const;
     void UpdateInputOrder();
 

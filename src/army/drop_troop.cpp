@@ -9,17 +9,20 @@
 namespace muster {
 
 void DragTroop_Manager::EndTroopDrag(Vec2 position) {
-    TroopObject& troop = *grab.troop_TR;
+    const Army army = grab.troop_TR->kind.army;
     grid_Manager.SetLocalGridState(false);
-    if (grab.armySelection == ArmySelection::CampSelected || dragged) {
-        Drop(troop, position);
+    const std::optional<RaycastHit> ground = GroundAt(position);
+    if (grab.armySelection == ArmySelection::TroopSelected && !dragged) {
+        SetTroopCurrentPosition();
+    } else if (ground && ground->object->layer == Layers::Grid) {
+        OnPointerUpGrid(*ground);
     } else {
-        PutBack(troop);
+        OnPointerUpArea();
     }
     grab = {};
 
-    army_Manager.GetValuesBasedOnID(troop.kind.army).CheckCampTroopOnEndDrag();
-    army_Manager.SetTroopSelectedCanvasVisibility(troop.kind.army, true);
+    army_Manager.GetValuesBasedOnID(army).CheckCampTroopOnEndDrag();
+    army_Manager.SetTroopSelectedCanvasVisibility(army, true);
     if (!army_Manager.levelEditing.setLevels) {
         PlayerPrefs_Saves::SaveGrid(grid_Manager.SetGrid());
         PlayerPrefs::Save();
@@ -27,19 +30,15 @@ void DragTroop_Manager::EndTroopDrag(Vec2 position) {
     ResetSelected(false, true);
 }
 
-void DragTroop_Manager::Drop(TroopObject& troop, Vec2 position) {
-    const bool wasPlaced = grab.armySelection == ArmySelection::TroopSelected;
-    const std::optional<RaycastHit> ground = GroundAt(position);
-    const bool isOverGrid = ground && ground->object->layer == Layers::Grid;
-    if (isOverGrid) SetTroopPosition(*ground);
+void DragTroop_Manager::OnPointerUpGrid(const RaycastHit& hit) {
+    SetTroopPosition(hit);
+    if (grid_Manager.IsOutSideGrid(*grab.troop_TR)) return OnPointerUpArea();
+    grab.armySelection == ArmySelection::TroopSelected ? DropMoved(*grab.troop_TR) : DropCopy(*grab.troop_TR);
+}
 
-    if (!isOverGrid || grid_Manager.IsOutSideGrid(troop)) {
-        army_Manager.DestroyTroop(troop, wasPlaced);
-    } else if (wasPlaced) {
-        DropMoved(troop);
-    } else {
-        DropCopy(troop);
-    }
+void DragTroop_Manager::OnPointerUpArea() {
+    // A copy from a camp was never counted, so there is nothing to give back for it.
+    army_Manager.DestroyTroop(*grab.troop_TR, grab.armySelection == ArmySelection::TroopSelected);
 }
 
 void DragTroop_Manager::DropCopy(TroopObject& troop) {
@@ -62,14 +61,14 @@ void DragTroop_Manager::DropMoved(TroopObject& troop) {
     } else if (grid_Manager.CheckCellsSwap(troop)) {
         grid_Manager.Swap(troop, grab.currentPos);
     } else {
-        return PutBack(troop);
+        return SetTroopCurrentPosition();
     }
     Play(&CampSounds::TroopPlace);
 }
 
-void DragTroop_Manager::PutBack(TroopObject& troop) {
-    troop.SetPosition(grab.currentPos);
-    grid_Manager.Place(troop);
+void DragTroop_Manager::SetTroopCurrentPosition() {
+    grab.troop_TR->SetPosition(grab.currentPos);
+    grid_Manager.Place(*grab.troop_TR);
     Play(&CampSounds::TroopPlace);
 }
 

@@ -116,7 +116,7 @@ void Grid_Manager::ResetGrid(bool saveGrid) {
 
 void Grid_Manager::ResetAndLoadGridBasedOnID(std::string_view gridID) {
     if (gridID == PlayerPrefs_Saves::LoadGridID()) return;
-    ResetGrid(false);
+    ResetGridWithoutSave();
     PlayerPrefs_Saves::SaveGridID(gridID);
     LoadSelectedGrid();
 }

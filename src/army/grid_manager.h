@@ -73,6 +73,7 @@ public:
 
     /// Removes every troop, giving its power and copy back; with `saveGrid`, from the selected slot too.
     void ResetGrid(bool saveGrid);
+    void ResetGridWithoutSave() { ResetGrid(false); }
     /// Switches to the slot `PlayerPrefs_Saves::LoadGrid1`, 2 or 3.
     void ResetAndLoadGridBasedOnID(std::string_view gridID);
     void ResetTroopsAnimators();

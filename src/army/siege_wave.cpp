@@ -27,7 +27,7 @@ CellRect WaveSquare(const std::vector<ArmyValues>& wave, const TroopRoster& rost
 
 /// Where a troop stands with its middle on the first of the cells that leaves it room.
 std::optional<Vec3> FindRoom(const CellGrid& square, CellType cellType) {
-    const Vec3 middle = NearestCellOffset(Vec3(0), Vec3(0), cellType);
+    const Vec3 middle = SetGetOffSet(Vec3(0), Vec3(0), cellType);
     for (const Cell& cell : square.cells) {
         const Vec3 position = Vec3(cell.cellID.x, 0, cell.cellID.z) - middle;
         if (square.CheckCellsAvailability(FootprintAt(position, cellType))) return position;

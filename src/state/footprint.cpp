@@ -56,13 +56,16 @@ CellRect FootprintAt(Vec3 position, CellType cellType) {
     return Footprint({RoundToInt(primary.x), RoundToInt(primary.z)}, cellType);
 }
 
-Vec3 NearestCellOffset(Vec3 targetPos, Vec3 hitPoint, CellType cellType) {
-    const std::vector<LocalCell> offsets = GetLocalGrid(cellType);
+int MinDistanceIndex(Vec3 targetPos, Vec3 hitPoint, const std::vector<LocalCell>& localCells) {
     // Subtracting the points first keeps equal distances exactly equal.
     const Vec3 apart = targetPos - hitPoint;
-    const auto nearest = std::ranges::min_element(
-        offsets, {}, [&](const LocalCell& cell) { return SqrMagnitude(apart + cell.Offset()); });
-    return nearest == offsets.end() ? Vec3(0) : nearest->Offset();
+    const auto distance = [&](const LocalCell& cell) { return SqrMagnitude(apart + cell.Offset()); };
+    return static_cast<int>(std::ranges::min_element(localCells, {}, distance) - localCells.begin());
+}
+
+Vec3 SetGetOffSet(Vec3 targetPos, Vec3 hitPoint, CellType cellType) {
+    const std::vector<LocalCell> offsets = GetLocalGrid(cellType);
+    return offsets.at(MinDistanceIndex(targetPos, hitPoint, offsets)).Offset();
 }
 
 }  // namespace muster

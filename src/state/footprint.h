@@ -44,8 +44,9 @@ CellRect Footprint(CellID primary, CellType cellType);
 /// The cells that a troop covers when it stands at `position`.
 CellRect FootprintAt(Vec3 position, CellType cellType);
 
-/// The offset of the footprint cell that is nearest to `hitPoint` when the troop stands at `targetPos`; of several,
-/// the first.
-Vec3 NearestCellOffset(Vec3 targetPos, Vec3 hitPoint, CellType cellType);
+/// Which of a troop's cells is nearest to `hitPoint` when it stands at `targetPos`; of several, the first.
+int MinDistanceIndex(Vec3 targetPos, Vec3 hitPoint, const std::vector<LocalCell>& localCells);
+/// That cell's offset from the troop's centre.
+Vec3 SetGetOffSet(Vec3 targetPos, Vec3 hitPoint, CellType cellType);
 
 }  // namespace muster

@@ -55,7 +55,7 @@ Json PlaceTroop(PlaySession& session, Arguments& arguments) {
     const ArmyInspector* kind = scene.army_Manager->GetValuesBasedOnID(name);
     if (!kind || !kind->isAvailable) throw std::runtime_error("there is no camp of \"" + name + "\"");
     const Vec3 center = ReadCell(arguments) + Footprint({}, kind->cellType).Center();
-    const Vec2 to = OnScreen(scene, center + NearestCellOffset(center, center, kind->cellType));
+    const Vec2 to = OnScreen(scene, center + SetGetOffSet(center, center, kind->cellType));
     const Vec2 from = OnScreen(scene, kind->Camp->Position());
 
     Press(session, from);
