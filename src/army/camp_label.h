@@ -12,7 +12,7 @@ class Label;
 class CampLabel : public WorldCanvas {
 public:
     /// Its width, and how far it hangs below the middle of its first line, in layout units.
-    static constexpr float kWidth = 420;
+    static constexpr float kWidth = 356;
     static constexpr float kDrop = 94;
 
     Label* info_Txt = nullptr;

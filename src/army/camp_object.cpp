@@ -15,12 +15,13 @@ namespace muster {
 
 namespace {
 
-constexpr Vec3 kFigurePlace{1.15f, 0, -1.35f};
+constexpr float kBuildingScale = 0.84f;
+constexpr Vec3 kFigurePlace{1.1f, 0, -0.95f};
 constexpr float kFigureTurn = 150;
 
 /// Large kinds are shown smaller, so that they fit in front of their camp.
 float FigureScale(CellType cellType) {
-    return 1.15f / std::pow(static_cast<float>(Footprint({}, cellType).Width()), 0.55f);
+    return 1 / std::sqrt(static_cast<float>(Footprint({}, cellType).Width()));
 }
 
 }  // namespace
@@ -31,6 +32,7 @@ void CampObject::OnCreated() {
 
     GameObject& site = CreateChild("Building");
     site.localRotation = Euler({0, 90, 0});
+    site.localScale = Vec3(kBuildingScale);
     building = &site.Add<ModelRenderer>("");
     building->isScenery = true;
     building->sideColor = sideColor;

@@ -13,10 +13,10 @@ class TroopObject;
 class CampObject : public GameObject {
 public:
     /// The box that a press must hit.
-    static constexpr Vec3 kSize{3.6f, 1.6f, 3.6f};
-    static constexpr Vec3 kLabelPlace{0, 0, -2};
-    /// How far the tallest building rises on the screen above the camp's middle, in world units.
-    static constexpr float kSkyline = 1.85f;
+    static constexpr Vec3 kSize{3.4f, 1.7f, 3};
+    static constexpr Vec3 kLabelPlace{0, 0, -1.6f};
+    /// How far the roofs rise on the screen above the camp's middle, in world units; only flags and spires go higher.
+    static constexpr float kSkyline = 2.05f;
 
     CampObject(const TroopKind& kind, Color sideColor) : kind(kind), sideColor(sideColor) {}
 

@@ -15,6 +15,9 @@ namespace muster {
 
 namespace {
 
+/// Lets the marker show around a troop's feet.
+constexpr float kMarkerMargin = 0.2f;
+
 CellRect CellsOf(const TroopObject& troop) {
     return FootprintAt(troop.Position(), troop.kind.cellType);
 }
@@ -172,7 +175,7 @@ void Grid_Manager::SwapCamp(const TroopObject& troop) {
 
 void Grid_Manager::SetLocalGrid(const TroopObject& troop, ArmySelection armySelection) {
     const CellRect cells = CellsOf(troop);
-    localGrid_SR->size = Vec2(cells.Width(), cells.Depth());
+    localGrid_SR->size = Vec2(cells.Width(), cells.Depth()) + kMarkerMargin;
     localGrid_SR->color = SetLocalGridMaterial(troop, armySelection);
     localGrid_SR->Object().SetPosition(troop.Position());
 }
