@@ -6,6 +6,7 @@
 #include "battle/game_controller.h"
 #include "online/internet_validator.h"
 #include "progression/level_manager.h"
+#include "progression/siege_manager.h"
 #include "ui/battle/battle_hud.h"
 #include "ui/battle/results_panel.h"
 #include "ui/camp/camp_gui.h"
@@ -21,6 +22,7 @@
 #include "ui/shop/shop_panel.h"
 #include "ui/troops/collection_panel.h"
 #include "ui/troops/upgrade_panel.h"
+#include "ui/sieges/siege_panel.h"
 #include "ui/ui_manager.h"
 #include "ui/videos/placeholder_video.h"
 #include "ui/videos/rewarded_videos.h"
@@ -61,9 +63,11 @@ void AddCampaignPanels(MainScene& scene, Ui_Manager& ui) {
     ui.results = ui.AddFamily<ResultsPanel>();
     ui.rewards = ui.AddFamily<RewardsPanel>();
     ui.levels = ui.AddFamily<LevelsPanel>();
+    ui.sieges = ui.AddFamily<SiegePanel>();
     scene.army_Manager->waveView = ui.hud;
     scene.gameController->ui_Manager = ui.hud;
     scene.level_Manager->view = ui.levels;
+    scene.siege_Manager->view = ui.sieges;
 }
 
 void AddGrowthPanels(const MainScene& scene, Ui_Manager& ui) {

@@ -180,7 +180,8 @@ void DragTroop_Manager::Select(const Target& target) {
 
 void DragTroop_Manager::SelectedCampEffect(CampObject& camp) {
     selectedCampTrans = &camp;
-    selectedCampEffect.Show(camp, Vec2(CampObject::kSize.x / 2), kBigArrows);
+    // From the corners, where neither the label nor the building hides an arrow.
+    selectedCampEffect.Show(camp, Vec2(CampObject::kSize.x / 2), kBigArrows, 45);
     army_Manager.SetTroopSelectedCanvasVisibility(camp.kind.army, true);
 }
 

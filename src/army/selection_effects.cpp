@@ -21,9 +21,10 @@ SelectionEffect::SelectionEffect(GameObject& root) : frame(root.CreateChild("Sel
     Hide();
 }
 
-void SelectionEffect::Show(GameObject& newTarget, Vec2 distance, float arrowScale) {
+void SelectionEffect::Show(GameObject& newTarget, Vec2 distance, float arrowScale, float degrees) {
     target = &newTarget;
     reach = distance;
+    turn = Euler({0, degrees, 0});
     shownAt = Time::Now();
     for (GameObject* arrow : arrows) arrow->localScale = Vec3(arrowScale);
     LateUpdate();
@@ -38,7 +39,7 @@ void SelectionEffect::LateUpdate() {
     frame.SetActive(target && target->ActiveInHierarchy());
     if (!frame.ActiveSelf()) return;
     frame.SetPosition(target->Position() + kUp * kHeight);
-    frame.SetRotation(target->Rotation());
+    frame.SetRotation(target->Rotation() * turn);
     const float bob = kBobDistance * (1 + std::cos((Time::Now() - shownAt) * kBobsPerSecond * 2 * kPi));
     for (GameObject* arrow : arrows) {
         arrow->localPosition = arrow->localRotation * kForward * (Vec3(reach.x, 0, reach.y) + bob);

@@ -15,7 +15,8 @@ public:
     explicit SelectionEffect(GameObject& root);
 
     /// `distance` is from the target's centre to the arrows' tips, along its right and its forward.
-    void Show(GameObject& newTarget, Vec2 distance, float arrowScale);
+    /// The whole cross of arrows is turned by `degrees`.
+    void Show(GameObject& newTarget, Vec2 distance, float arrowScale, float degrees = 0);
     void Hide();
 
     void LateUpdate() override;
@@ -25,6 +26,7 @@ private:
     std::array<GameObject*, 4> arrows{};
     Handle<GameObject> target;
     Vec2 reach{0};
+    Quat turn = kNoRotation;
     float shownAt = 0;
 };
 

@@ -21,10 +21,16 @@ float HalfHeightAtUnitDistance(const CameraFraming& framing) {
     return std::tan(Radians(framing.fieldOfView / 2));
 }
 
-/// How far from its focus the camera has to stand to see a troop and the ground around it.
-float DistanceToSee(const TroopObject& troop, const CameraFraming& framing) {
-    const Vec3 seen = glm::conjugate(Euler(framing.rotation)) * (troop.Position() - framing.focus);
-    const float margin = framing.margin + troop.kind.stats.clientStats._extraRadius;
+/// A troop or a landmark that the start view must show.
+struct Sight {
+    Vec3 position;
+    float radius = 0;
+};
+
+/// How far from its focus the camera has to stand to see it and the ground around it.
+float DistanceToSee(const Sight& sight, const CameraFraming& framing) {
+    const Vec3 seen = glm::conjugate(Euler(framing.rotation)) * (sight.position - framing.focus);
+    const float margin = framing.margin + sight.radius;
     const Vec2 slope = Vec2(Screen::Aspect(), 1) * HalfHeightAtUnitDistance(framing) * framing.usable;
     const Vec2 depth = (glm::abs(Vec2(seen)) + margin) / slope;
     return std::max(depth.x, depth.y) - seen.z;
@@ -106,6 +112,7 @@ void CameraBattleManager::ResetEverything() {
     gameCamera->Object().SetRotation(Euler(settings.framing.rotation));
     gameCamera->Object().SetPosition(startPosCamera);
     gameCamera->fieldOfView = settings.framing.fieldOfView;
+    landmark.reset();
     needsFraming = true;
 }
 
@@ -161,13 +168,20 @@ void CameraBattleManager::MoveTo(Vec3 position) {
 
 void CameraBattleManager::FrameArmies() {
     if (!std::exchange(needsFraming, false)) return;
-    const CameraFraming& framing = settings.framing;
-    float distance = framing.minDistance;
+    std::vector<Sight> sights;
     for (const auto* side : {&army_Manager->ArmyPlayer, &army_Manager->ArmyEnemy}) {
         for (const Handle<TroopObject>& troop : *side) {
-            if (troop) distance = std::max(distance, DistanceToSee(*troop, framing));
+            if (troop) sights.push_back({troop->Position(), troop->kind.stats.clientStats._extraRadius});
         }
     }
+    CameraFraming framing = settings.framing;
+    if (landmark) {
+        sights.push_back({*landmark});
+        const Sight rear = std::ranges::min(sights, {}, [](const Sight& sight) { return sight.position.x; });
+        framing.focus.x = (rear.position.x + landmark->x) / 2;
+    }
+    float distance = framing.minDistance;
+    for (const Sight& sight : sights) distance = std::max(distance, DistanceToSee(sight, framing));
     MoveTo(framing.focus - Euler(framing.rotation) * kForward * distance);
     startPosCamera = gameCamera->Object().Position();
     touchCamera->orthographicSize = distance * HalfHeightAtUnitDistance(framing);

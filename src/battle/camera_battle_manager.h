@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "army/gesture.h"
 #include "battle/battle_content.h"
@@ -38,6 +39,8 @@ public:
     /// Cuts any flight short and returns to the start position, which takes in the armies that are on the field by the
     /// end of this frame.
     void ResetEverything();
+    /// Until the next reset, the start view lies between the armies and this point, and shows both.
+    void KeepInView(Vec3 point) { landmark = point; }
     /// Forgets the fingers that are down.
     void ResetPointerIDs();
 
@@ -70,6 +73,7 @@ private:
     Vec3 startPosCamera{0};
     float lastZoomDist = 0;
     float zoomEndedTime = -1000;
+    std::optional<Vec3> landmark;
     bool needsFraming = false;
     RoutineHandle glide;
 };

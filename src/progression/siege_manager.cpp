@@ -5,6 +5,7 @@
 
 #include "army/army_manager.h"
 #include "army/camp_content.h"
+#include "engine/anim/animator.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/store/encrypted_prefs.h"
@@ -103,6 +104,7 @@ void Siege_Manager::SetSiegeCastle() {
     GameObject& castle = castles->CreateChild(siege.displayName);
     castle.SetPosition({spawnWavePosX, 0, 0});
     auto& model = castle.Add<ModelRenderer>(siege.castle);
+    castle.Add<Animator>(AnimatorLibrary::Get("scenery"));
     model.isScenery = true;
     model.sideColor = army_Manager->content.redArmy;
 }
@@ -169,7 +171,7 @@ void Siege_Manager::SetSiegeProgress() {
 }
 
 void Siege_Manager::CheckCanAttackSiege() {
-    if (view) Restart(coolDown, CheckCanAttackSiege_CR());
+    Restart(coolDown, CheckCanAttackSiege_CR());
 }
 
 Routine Siege_Manager::CheckCanAttackSiege_CR() {
