@@ -19,6 +19,7 @@ BotSiege::BotSiege(BotController& botController)
 
 void BotSiege::GoToDestination(Vec3 destination) {
     destPos = destination;
+    lastDistance = glm::distance(botController.GetPos(), destination);
     startMovingTime = Time::Now();
     playBotSiege = true;
     destReached = isBroken = hadVelocity = false;
@@ -49,7 +50,9 @@ void BotSiege::StepWalkIn() {
 }
 
 void BotSiege::WatchForStall() {
-    if (botController.botMovement.agent.CurrentSpeed() > kVelocityLimit) {
+    // Only the speed toward its place counts: one that circles a place ringed by others gets no nearer either.
+    const float distance = glm::distance(botController.GetPos(), destPos);
+    if ((std::exchange(lastDistance, distance) - distance) / Time::Delta() > kVelocityLimit) {
         hadVelocity = true;
     } else if (hadVelocity) {
         isBroken = true;

@@ -35,6 +35,7 @@ private:
     bool isBroken = false;
     bool hadVelocity = false;
     float startMovingTime = 0;
+    float lastDistance = 0;
     Vec3 destPos{0};
     BotController& botController;
     NavAgent obstacle;

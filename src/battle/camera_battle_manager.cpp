@@ -76,7 +76,7 @@ void CameraBattleManager::OnEndDrag(const PointerEvent& eventData) {
 void CameraBattleManager::PlayCinematic(bool startBattle) {
     FrameArmies();
     GameObject& camera = gameCamera->Object();
-    if (std::abs(camera.Position().x) <= settings.offset) return EndCinematic(startBattle);
+    if (std::abs(camera.Position().x - startPosCamera.x) <= settings.offset) return EndCinematic(startBattle);
 
     blockTouches = true;
     Tween::Kill(camera);

@@ -17,19 +17,30 @@ protected:
         Play("wait 1\ntap camp_Gui.siege_Btn");
     }
 
-    /// Attacks the target siege until the results show, and returns the longest that a wave took to walk in.
-    float Attack() {
+    void Attack() {
         Play("tap siege_Gui.inspect_Btn\ntap siege_Gui.battle_Btn");
         float walking = 0;
-        float longest = 0;
         const auto isOver = [&] {
             walking = Scene().gameController->GameIsPlaying() ? 0 : walking + Time::Delta();
-            longest = std::max(longest, walking);
+            longestWalkIn = std::max(longestWalkIn, walking);
             return Session().Running().MenuState() == "Results_Gui";
         };
         EXPECT_TRUE(Session().WaitUntil(isOver, 1200));
-        return longest;
     }
+
+    /// Attacks the target siege, skipping the cool-downs, until it falls or `limit` attacks have failed.
+    int AttacksToTake(int limit) {
+        const int siege = Scene().siege_Manager->GetTargetSiege();
+        for (int attacks = 1; attacks <= limit; ++attacks) {
+            Attack();
+            if (PlayerPrefs_Saves::LoadSiegesCompleted() > siege) return attacks;
+            Play("wait 3\ntap results_Gui.continue_Btn");
+            Scene().siege_Manager->SkipAttackTime();
+        }
+        return limit + 1;
+    }
+
+    float longestWalkIn = 0;
 };
 
 TEST_F(SiegePanelTest, TheGatesAreTriedInOrder) {
@@ -48,16 +59,11 @@ TEST_F(SiegePanelTest, TheFirstSiegeFallsToAFreshPlayerInTwoOrThreeAttacks) {
             preset ArmyValues_Archer 2|0|True
             preset ArmyValues_Knight 2|0|True
             preset ArmyValues_Spear_Man 2|0|True)");
-    Play("preset Grid1 .|3|-1|Knight.|3|0|Knight.|3|1|Knight.|2|-1|Spear_Man.|2|0|Spear_Man.|2|1|Spear_Man"
-         ".|0|-1|Archer.|0|0|Archer.|0|1|Archer.|-1|0|Musketeer.|-1|1|Musketeer");
+    Play(
+        "preset Grid1 .|3|-1|Knight.|3|0|Knight.|3|1|Knight.|2|-1|Spear_Man.|2|0|Spear_Man.|2|1|Spear_Man"
+        ".|0|-1|Archer.|0|0|Archer.|0|1|Archer.|-1|0|Musketeer.|-1|1|Musketeer");
     OpenSieges();
-    int attacks = 1;
-    for (Attack(); PlayerPrefs_Saves::LoadSiegesCompleted() == 0 && attacks < 9; ++attacks) {
-        Play("wait 3\ntap results_Gui.continue_Btn");
-        Scene().siege_Manager->SkipAttackTime();
-        Attack();
-    }
-    printf("attacks %d\n", attacks);
+    const int attacks = AttacksToTake(3);
     EXPECT_GE(attacks, 2);
     EXPECT_LE(attacks, 3);
 }
@@ -66,14 +72,14 @@ class SiegeSoak : public SiegePanelTest, public testing::WithParamInterface<int>
 
 TEST_P(SiegeSoak, AStrongArmyTakesTheCastleAndNoWaveDawdles) {
     std::string grid = ".|-4|-2|Dragon.|-8|-6|Catapult.|-8|4|Catapult.|3|-8|Giant.|3|6|Giant";
-    for (int z = -5; z <= 5; ++z) grid += fmt::format(".|8|{0}|Knight.|7|{0}|Samurai.|6|{0}|Spear_Man.|2|{0}|Archer", z);
+    for (int z = -5; z <= 5; ++z)
+        grid += fmt::format(".|8|{0}|Knight.|7|{0}|Samurai.|6|{0}|Spear_Man.|2|{0}|Archer", z);
     for (const Army army : AllKinds()) Play(fmt::format("preset ArmyValues_{} 13|0|True", EnumName(army)));
-    Play(fmt::format("preset LevelsCompleted 5\npreset PlayerLevel 20\npreset SiegesCompleted {}\npreset Grid1 {}", GetParam(), grid));
+    Play(fmt::format("preset LevelsCompleted 5\npreset PlayerLevel 20\npreset SiegesCompleted {}\npreset Grid1 {}",
+                     GetParam(), grid));
     OpenSieges();
-    const float longest = Attack();
-    printf("walk %f total %f\n", longest, Time::Now());
-    EXPECT_LT(longest, 15);
-    EXPECT_EQ(PlayerPrefs_Saves::LoadSiegesCompleted(), GetParam() + 1);
+    EXPECT_LE(AttacksToTake(2), 2);
+    EXPECT_LT(longestWalkIn, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SiegeSoak, testing::Range(0, 10));

@@ -57,8 +57,6 @@ public:
 
     /// Where it is as of the last physics step.
     Vec3 Position() const { return IsEnabled() ? position : object.Position(); }
-    /// How fast it really moved in that step.
-    float CurrentSpeed() const { return IsEnabled() ? glm::length(navigation.crowd.Velocity(id)) : 0; }
 
     float turnRate = 10;  ///< The share of the remaining turn that it takes in a second.
 

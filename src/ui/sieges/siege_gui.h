@@ -13,7 +13,8 @@ struct SiegeValues;
 /// The three places between which the one kill counter moves. From `Prepare` it goes into battle with the wave strip.
 enum class KillCounterPlace { Map, Prepare, Results };
 
-/// The map of castles, the cool-down, and the two pieces that go along into an attack: the kill counter and the wave strip.
+/// The map of castles, the cool-down, and the two pieces that go along into an attack: the kill counter and the wave
+/// strip.
 struct Siege_Gui : MapHolder {
     std::vector<SiegeButton*> SiegeButtons;
     std::vector<Widget*> MapClouds;

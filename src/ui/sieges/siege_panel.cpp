@@ -23,7 +23,7 @@ namespace {
 
 constexpr Vec2 kWaveStripRest{0, -170};
 /// How much of the castle behind its gate the view of the battlefield takes in.
-constexpr float kCastleDepthInView = 3;
+constexpr float kCastleDepthInView = 4.5f;
 
 }  // namespace
 
@@ -158,7 +158,8 @@ void SiegePanel::SetCountArmyInfoInGame() {
 
 void SiegePanel::OpenSiege() {
     if (ui.level_Manager->CountLevelsCompleted() < Ui_Manager::siegeCompletedLevels) {
-        return ui.ShowInfo(fmt::format("Complete At Least {} Challenges!", Ui_Manager::siegeCompletedLevels), "Info_Challenge");
+        return ui.ShowInfo(fmt::format("Complete At Least {} Challenges!", Ui_Manager::siegeCompletedLevels),
+                           "Info_Challenge");
     }
     if (!OpenMap(GameMode::Siege_Mode, WhichGuiIsOpen::Siege_Gui)) return;
     ui.siege_Manager->castles->SetActive(true);

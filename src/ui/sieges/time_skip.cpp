@@ -29,7 +29,8 @@ void SiegePanel::BindTimeSkip() {
     OnClick(siege_Gui.skipAttackTime_Btn, [this] { OpenTimeSkip(); });
     OnClick(timeSkip_Gui.timeBuy_Btn, [this] { TimeBuy(); });
     OnClick(timeSkip_Gui.timeAdWatch_Btn, [this] { ui.videos->RewardedLogic(LastPressed_AdButton::Siege); });
-    OnClose(timeSkip_Gui.closeTimeSkip_Btn, WhichGuiIsOpen::TimeSkip_Gui, [this] { CloseTimeSkip(); }, PressSound::Click);
+    OnClose(
+        timeSkip_Gui.closeTimeSkip_Btn, WhichGuiIsOpen::TimeSkip_Gui, [this] { CloseTimeSkip(); }, PressSound::Click);
     ui.videos->On(LastPressed_AdButton::Siege, [this](bool finished) {
         if (finished) TimeAdReward();
     });
@@ -58,7 +59,8 @@ void SiegePanel::CloseTimeSkipOnReward() {
 }
 
 void SiegePanel::SetSiegeAdButton() {
-    timeSkip_Gui.timeAdWatch_Btn->SetVideosLeft(PlayerPrefs_Saves::LoadAdsWatchedSieges(), ui.siege_Manager->maxAds_Sieges);
+    timeSkip_Gui.timeAdWatch_Btn->SetVideosLeft(PlayerPrefs_Saves::LoadAdsWatchedSieges(),
+                                                ui.siege_Manager->maxAds_Sieges);
 }
 
 void SiegePanel::SetTimeBuyPriceText() {
