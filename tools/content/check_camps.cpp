@@ -7,6 +7,7 @@
 #include "content/checks.h"
 #include "engine/core/data.h"
 #include "engine/core/log.h"
+#include "engine/render/model.h"
 
 namespace muster {
 
@@ -48,6 +49,10 @@ void CheckLayout(const CampContent& camp, const CellRect& grid) {
 }  // namespace
 
 void CheckCamps(const GameContent& content) {
+    for (const CampCategory category : EnumValues<CampCategory>()) {
+        for (int level = 1; level <= kMaxTroopLevel; ++level)
+            ModelLibrary::Get(content.camp.CampModel(category, level));
+    }
     for (const PlayerLevelValues& level : content.playerLevels) {
         CheckLayout(content.camp, {level.bottomLeftCell, level.topRightCell});
     }
