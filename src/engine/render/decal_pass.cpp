@@ -52,8 +52,9 @@ void main() {
     float board = Within(edge);
     float tile = Within(Outside(fract(cell) - 0.5, vec2(0.465), 0.1)) * Within(Outside(point, halfSize, 0.0));
     float chequer = mod(floor(cell.x) + floor(cell.y), 2.0);
-    vec4 ground = mix(vec4(0.02, 0.03, 0.0, 0.2), vec4(1.0, 0.98, 0.8, 1.0) * (0.12 + 0.18 * chequer), tile);
-    vec4 rim = mix(vec4(0.0, 0.0, 0.0, 0.22) * Within(edge - 0.17), vec4(0.92, 0.89, 0.76, 0.92), Within(edge - 0.1));
+    vec4 face = mix(vec4(0.0, 0.01, 0.03, 0.05), vec4(0.2, 0.195, 0.16, 0.2), chequer);
+    vec4 ground = mix(vec4(0.0, 0.01, 0.02, 0.24), face, tile);
+    vec4 rim = mix(vec4(0.0, 0.0, 0.0, 0.3) * Within(edge - 0.17), vec4(0.92, 0.89, 0.76, 0.92), Within(edge - 0.1));
     pixel = color * mix(rim, ground, board);
 }
 )";
