@@ -7,6 +7,7 @@
 #include "online/internet_validator.h"
 #include "progression/level_manager.h"
 #include "progression/siege_manager.h"
+#include "progression/tutorial_manager.h"
 #include "ui/battle/battle_hud.h"
 #include "ui/battle/results_panel.h"
 #include "ui/camp/camp_gui.h"
@@ -23,6 +24,7 @@
 #include "ui/sieges/siege_panel.h"
 #include "ui/troops/collection_panel.h"
 #include "ui/troops/upgrade_panel.h"
+#include "ui/tutorial/tutorial_hints.h"
 #include "ui/ui_manager.h"
 #include "ui/videos/placeholder_video.h"
 #include "ui/videos/rewarded_videos.h"
@@ -82,6 +84,14 @@ void AddGrowthPanels(const MainScene& scene, Ui_Manager& ui) {
     ui.extras = ui.AddFamily<ExtrasPanel>(scene.content.extras, *scene.internetValidator);
 }
 
+void AddTutorial(const MainScene& scene, Ui_Manager& ui) {
+    TutorialManager& tutorial = scene.root.Add<TutorialManager>();
+    tutorial.grid_Manager = scene.grid_Manager;
+    tutorial.skip = scene.army_Manager->levelEditing.setLevels ||
+                    (Settings::Get<bool>("developer") && Settings::Get<bool>("skip_tutorial"));
+    ui.AddFamily<TutorialHints>(tutorial);
+}
+
 }  // namespace
 
 void AddUi(MainScene& scene) {
@@ -96,6 +106,7 @@ void AddUi(MainScene& scene) {
     scene.army_Manager->campView = ui.camp;
     AddCampaignPanels(scene, ui);
     AddGrowthPanels(scene, ui);
+    AddTutorial(scene, ui);
 }
 
 }  // namespace muster

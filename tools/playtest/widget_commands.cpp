@@ -2,6 +2,7 @@
 #include "engine/gui/widget.h"
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
+#include "ui/tutorial/pointing_hint.h"
 
 namespace muster {
 
@@ -39,6 +40,34 @@ Json Collect(PlaySession& session, Arguments&) {
     }
 }
 
+/// The tutorial's hint that is pointing at something, or null.
+const PointingHint* ShownHint(PlaySession& session) {
+    for (GameObject& child : WidgetNamed(session, "tutorial").Children()) {
+        const auto* hint = dynamic_cast<PointingHint*>(&child);
+        if (hint && hint->Target()) return hint;
+    }
+    return nullptr;
+}
+
+/// follow: presses whatever the tutorial points at, for as long as it does, and returns what its hints said.
+Json Follow(PlaySession& session, Arguments&) {
+    constexpr std::size_t kMostHints = 50;
+    constexpr double kReadingSeconds = 1;
+    auto said = Json::array();
+    for (session.Wait(kReadingSeconds); const PointingHint* hint = ShownHint(session); session.Wait(kReadingSeconds)) {
+        const Rect target = hint->Target()->ScreenRect();
+        said.push_back(hint->Text());
+        if (said.size() > kMostHints) throw std::runtime_error("the hints lead in a circle: " + hint->Text());
+        for (const Widget* part : hint->Parts()) {
+            const Rect area = part->ScreenRect();
+            if (!area.Overlap(target).IsEmpty()) throw std::runtime_error("covers its target: " + hint->Text());
+            if (area.Overlap({{}, Screen::Size()}) != area) throw std::runtime_error("off the screen: " + hint->Text());
+        }
+        session.Tap(target.Center());
+    }
+    return said;
+}
+
 Json Text(PlaySession& session, Arguments& arguments) {
     return TextOrNull(VisibleText(WidgetNamed(session, arguments.Word())));
 }
@@ -66,7 +95,8 @@ Json Widgets(PlaySession& session, Arguments&) {
 }  // namespace
 
 Commands WidgetCommands() {
-    return {{"tap", Tap}, {"collect", Collect}, {"text", Text}, {"pressable", Pressable}, {"widgets", Widgets}};
+    return {{"tap", Tap},   {"collect", Collect},     {"follow", Follow},
+            {"text", Text}, {"pressable", Pressable}, {"widgets", Widgets}};
 }
 
 }  // namespace muster

@@ -17,6 +17,7 @@ public:
     void OpenCollection();
     /// With `snap`, the list glides to the kind's card.
     void SetSelectedCollectionCard(Army army, bool snap);
+    Army SelectedKind() const { return targetArmyCollection; }
     /// Redraws the selected kind.
     void Refresh();
 
