@@ -47,6 +47,16 @@ TEST_F(Bindings, Levels) {
           {"levels_Gui.back_Btn", "Camp_Gui", kBack}});
 }
 
+TEST_F(Bindings, Sieges) {
+    Walk({{"camp_Gui.siege_Btn", "Siege_Gui"},
+          {"siege_Gui.SiegeButtons[1]", "Siege_Gui"},
+          {"siege_Gui.inspect_Btn", "PrepareSiege_Gui"},
+          {"siege_Gui.backPrepare_Btn", "Siege_Gui", kBack},
+          {"siege_Gui.inspect_Btn", "PrepareSiege_Gui"},
+          {kBackKey, "Siege_Gui", kBack},
+          {"siege_Gui.back_Btn", "Camp_Gui", kBack}});
+}
+
 TEST_F(Bindings, Shop) {
     Walk({{"camp_Gui.shop_Btn", "Shop_Gui"},
           {"shop_Gui.consumables_Btn", "Shop_Gui"},
