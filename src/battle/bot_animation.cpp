@@ -28,10 +28,8 @@ void BotAnimation::Show(BotState state) {
 }
 
 void BotAnimation::InitializeSpeedMutlipliers() {
-    const ClientStats& client = *botController.botInfo.clientStats;
-    const BotSpecialAbility& ability = botController.botSpecialAbility;
-    thisAnimator.SetFloat(AnimationHash::ATTACK_SPEED, client.attackSpeedMultiplier + ability.AttackAnimBoost());
-    thisAnimator.SetFloat(AnimationHash::MOVEMENT_SPEED, client.movementSpeedMultiplier + ability.MovementAnimBoost());
+    thisAnimator.SetFloat(AnimationHash::ATTACK_SPEED, botController.GetAttackSpeedMultiplier());
+    thisAnimator.SetFloat(AnimationHash::MOVEMENT_SPEED, botController.GetMovementSpeedMultiplier());
 }
 
 void BotAnimation::ShowDeath() {

@@ -17,6 +17,13 @@ constexpr float kShotCenterShift = 0.2f;
 /// The joint that holds the projectile about to be fired.
 constexpr char kHeldProjectile[] = "ammo";
 
+/// A cone covers all that is near and in front, and beyond that whatever lies close enough to `forward`.
+bool IsInsideCone(const AttackInfo_Melee& attack, Vec3 forward, Vec3 offset) {
+    const float cosine = glm::dot(forward, Normalized(offset));
+    const bool isNear = SqrMagnitude(offset) <= attack.hemisphereRadius * attack.hemisphereRadius;
+    return (isNear && cosine >= 0) || cosine > attack.ConeAngleToDot();
+}
+
 }  // namespace
 
 int BotAttack::AttackIndex() const {
@@ -95,11 +102,7 @@ bool BotAttack_Melee::Strike(const AttackInfo_Melee& attack) {
 void BotAttack_Melee::StrikeCone(const AttackInfo_Melee& attack) {
     const Vec3 point = WorldPoint(attack.coneCenterOffset);
     const Vec3 forward = botController.troop.Forward();
-    const auto isInsideCone = [&](Vec3 position) {
-        const float cosine = glm::dot(forward, Normalized(position - point));
-        const bool isNear = SqrMagnitude(position - point) <= attack.hemisphereRadius * attack.hemisphereRadius;
-        return (isNear && cosine >= 0) || cosine > attack.ConeAngleToDot();
-    };
+    const auto isInsideCone = [&](Vec3 position) { return IsInsideCone(attack, forward, position - point); };
     const Landing landing{attack, AttackIndex(), TowardAttacker(point, kBlowCenterShift)};
     HitArea(point, attack.coneRadius, landing, std::cref(isInsideCone));
 }

@@ -43,7 +43,7 @@ BotController::BotController(TroopObject& troop, GameController& gameController)
 void BotController::Setup(std::string name) {
     EaseEarlyBattle(botInfo, gameController);
     troop.name = std::move(name);
-    troop.layer = IsBot1() ? Layers::Bot1 : Layers::Bot2;
+    troop.layer = GetBotLayer();
     botSpecialAbility.InitSpecialAbilities();
     botAnimation.InitializeSpeedMutlipliers();
 }
@@ -75,6 +75,10 @@ AttackLogic BotController::GetAttackLogic() const {
     return botAttack_melee ? AttackLogic::RANGED_AND_MELEE : AttackLogic::RANGED;
 }
 
+int BotController::GetBotLayer() const {
+    return IsBot1() ? Layers::Bot1 : Layers::Bot2;
+}
+
 unsigned BotController::GetEnemyLayerMask() const {
     return Layers::Mask(IsBot1() ? Layers::Bot2 : Layers::Bot1);
 }
@@ -82,6 +86,14 @@ unsigned BotController::GetEnemyLayerMask() const {
 int BotController::GetSpecialAttackID() const {
     const bool strikes = botAttack_melee && (!botAttack_ranged || distFromEnemy <= botInfo.closeAttackDist_sqrd);
     return strikes ? botAttack_melee->NextAttack().specialAnimID : botAttack_ranged->NextAttack().specialAnimID;
+}
+
+float BotController::GetAttackSpeedMultiplier() const {
+    return botInfo.clientStats->attackSpeedMultiplier + botSpecialAbility.AttackAnimBoost();
+}
+
+float BotController::GetMovementSpeedMultiplier() const {
+    return botInfo.clientStats->movementSpeedMultiplier + botSpecialAbility.MovementAnimBoost();
 }
 
 void BotController::AttackMelee(AudioType audio) {

@@ -53,14 +53,20 @@ public:
     bool IsDead() const { return botInfo.isDead; }
     bool IsTroopType(TroopType type) const;
     AttackLogic GetAttackLogic() const;
+    int GetBotLayer() const;
     unsigned GetEnemyLayerMask() const;
+    float GetRemainingHealthPercent() const { return botInfo.health / botInfo.GetStartingHealth(); }
 
     /// The troop it is after, if that one lives.
     BotController* Target() const;
+    bool HasClosestEnemy() const { return Target() != nullptr; }
     /// Whether the target is near enough for a blow, or else for a shot.
     bool IsTargetInAttackRange(bool isMelee);
     /// The animator's id for the attack that comes next.
     int GetSpecialAttackID() const;
+    /// How fast its clips play, with the ability's boosts as they stand.
+    float GetAttackSpeedMultiplier() const;
+    float GetMovementSpeedMultiplier() const;
 
     /// Returns the damage taken. It never kills: the troop dies at its next `CheckShouldDie`.
     float ReceiveDamage(const Hit& hit);
@@ -93,6 +99,7 @@ private:
     BotState PaceFor(float squaredDistance) const;
     void Move();
     Vec3 Destination() const;
+    bool EnemyInArea() const;
 
     void FollowDebugSwitches();
     float DamageToTake(const Hit& hit);

@@ -109,13 +109,13 @@ void BotController::SetTarget(BotController* target) {
 
 BotState BotController::FindBotState() const {
     if (botInfo.IsGuard()) return FindGuardState();
-    if (!Target()) return BotState::IDLE;
+    if (!HasClosestEnemy()) return BotState::IDLE;
     if (distFromEnemy <= botInfo.attackDist_sqrd) return BotState::ATTACK;
     return IsStationary() ? BotState::IDLE : PaceFor(distFromEnemy);
 }
 
 BotState BotController::FindGuardState() const {
-    if (Target() && distFromEnemy <= botInfo.areaDist_sqrd) {
+    if (HasClosestEnemy() && distFromEnemy <= botInfo.areaDist_sqrd) {
         return distFromEnemy <= botInfo.attackDist_sqrd ? BotState::ATTACK : PaceFor(distFromEnemy);
     }
     const float distFromArea = SqrMagnitude(botInfo.areaPos - GetPos());
@@ -136,10 +136,11 @@ void BotController::Move() {
 }
 
 Vec3 BotController::Destination() const {
-    const BotController* target = Target();
-    if (!botInfo.IsGuard()) return target->GetPos();
-    const bool enemyInArea = target && SqrMagnitude(target->GetPos() - botInfo.areaPos) <= botInfo.areaDist_sqrd;
-    return enemyInArea ? target->GetPos() : botInfo.areaPos;
+    return !botInfo.IsGuard() || EnemyInArea() ? closestEnemy->GetPos() : botInfo.areaPos;
+}
+
+bool BotController::EnemyInArea() const {
+    return HasClosestEnemy() && SqrMagnitude(closestEnemy->GetPos() - botInfo.areaPos) <= botInfo.areaDist_sqrd;
 }
 
 }  // namespace muster

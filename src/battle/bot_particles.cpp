@@ -17,9 +17,7 @@ BotParticles::BotParticles(BotController& botController) : botController(botCont
 }
 
 void BotParticles::PlayParticles_OnSA() {
-    if (!onSAParticle.slot || Time::Now() - lastTimeCanPlay < onSAParticle.slot->timeBetween) return;
-    lastTimeCanPlay = Time::Now();
-    PlayAtSpawnPoint(onSAParticle);
+    if (onSAParticle.slot && CanPlay()) PlayAtSpawnPoint(onSAParticle);
 }
 
 void BotParticles::PlayParticles_OnLanded(Vec3 position) {
@@ -41,6 +39,12 @@ void BotParticles::StopParticles() {
         if (custom->particle) custom->particle->Stop();
         if (custom->slot) return;
     }
+}
+
+bool BotParticles::CanPlay() {
+    if (Time::Now() - lastTimeCanPlay < onSAParticle.slot->timeBetween) return false;
+    lastTimeCanPlay = Time::Now();
+    return true;
 }
 
 BotParticles::CustomParticle BotParticles::MakeSlot(const std::optional<ParticleSlot>& slot) {

@@ -31,6 +31,8 @@ private:
         ParticleSystem* particle = nullptr;  ///< Null for a pooled effect.
     };
 
+    /// Whether the ability's effect may play now; if so, its wait begins anew.
+    bool CanPlay();
     CustomParticle MakeSlot(const std::optional<ParticleSlot>& slot);
     void PlayAtSpawnPoint(const CustomParticle& custom);
     void Play(const CustomParticle& custom, Vec3 position, Quat rotation);

@@ -7,7 +7,7 @@ namespace muster {
 namespace {
 
 /// A troop that has been faster than this and no longer is counts as stuck.
-constexpr float kVelocityLimit = 0.5f;
+constexpr float velovityLim = 0.5f;
 constexpr float kArrivedDistanceSquared = 0.1f;
 constexpr float kLongestWalkSeconds = 30;
 
@@ -52,7 +52,7 @@ void BotSiege::StepWalkIn() {
 void BotSiege::WatchForStall() {
     // Only the speed toward its place counts: one that circles a place ringed by others gets no nearer either.
     const float distance = glm::distance(botController.GetPos(), destPos);
-    if ((std::exchange(lastDistance, distance) - distance) / Time::Delta() > kVelocityLimit) {
+    if ((std::exchange(lastDistance, distance) - distance) / Time::Delta() > velovityLim) {
         hadVelocity = true;
     } else if (hadVelocity) {
         isBroken = true;

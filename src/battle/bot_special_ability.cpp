@@ -46,12 +46,12 @@ float BotSpecialAbility::GetReducedDamage(float damage, const BotController* att
 }
 
 void BotSpecialAbility::ReceivedDamage(float damageTaken, BotController* attacker, bool isReflectable) {
-    const BotInfo& info = botController.botInfo;
     if (Is(DAMAGE_REFLECT) && isReflectable && attacker) {
         attacker->ReceiveDamage({.damage = Values().damageReflectPercent * damageTaken, .fromWhom = &botController});
         botController.botParticles.PlayParticles_OnSA();
     } else if (Is(FRENZY) && !frenzyEnabled &&
-               info.health / info.GetStartingHealth() <= info.serverBaseStats->frenzyHealthPercent) {
+               botController.GetRemainingHealthPercent() <=
+                   botController.botInfo.serverBaseStats->frenzyHealthPercent) {
         frenzyEnabled = true;
         Boost(Values().frenzyDamageBoost, Values().frenzySpeedBoost);
     }
