@@ -9,6 +9,7 @@ namespace {
 
 /// A guard this near to its point stands still.
 constexpr float kAtGuardPoint = 0.1f;
+constexpr float kNoTarget = std::numeric_limits<float>::infinity();
 
 }  // namespace
 
@@ -54,8 +55,7 @@ BotController* BotController::Target() const {
 
 void BotController::CalculateDistFromEnemy() {
     const BotController* target = Target();
-    distFromEnemy = target ? SqrMagnitude(target->GetPos() - GetPos()) - target->botInfo.extraRadius_sqrd
-                           : std::numeric_limits<float>::infinity();
+    distFromEnemy = target ? SqrMagnitude(target->GetPos() - GetPos()) - target->botInfo.extraRadius_sqrd : kNoTarget;
 }
 
 bool BotController::IsTargetInAttackRange(bool isMelee) {
@@ -78,25 +78,19 @@ void BotController::FindTarget() {
     const auto isSought = [sought](const BotController* bot) {
         return sought != TroopType::DEFAULT && bot && bot->IsTroopType(sought);
     };
-    const BotList& enemies = gameController.Bots(!IsBot1());
-    const std::span<const Vec2> places = enemies.Places();
-    const Vec2 place = OnGround(GetPos());
     BotController* best = closestEnemy.Get();
-    float bestDistance = distFromEnemy;
     bool bestIsSought = isSought(Target());
-    for (size_t index = 0; index < places.size(); ++index) {
-        const float distance = SqrMagnitude(places[index] - place);
-        const bool isNearer = distance < bestDistance;
-        if (!isNearer && (bestIsSought || sought == TroopType::DEFAULT)) continue;
-
-        BotController* candidate = enemies[index];
-        const bool candidateIsSought = isSought(candidate);
-        if (candidate->IsDead() || !(candidateIsSought == bestIsSought ? isNearer : candidateIsSought)) continue;
-        best = candidate;
-        bestDistance = distance;
-        bestIsSought = candidateIsSought;
-    }
-    distFromEnemy = bestDistance;
+    // Until a troop of the sought type is found, one at any distance will do.
+    const auto searchLimit = [&] { return sought == TroopType::DEFAULT || bestIsSought ? distFromEnemy : kNoTarget; };
+    float limit = searchLimit();
+    gameController.Bots(!IsBot1()).ForEachNearer(OnGround(GetPos()), limit, [&](BotController& enemy, float distance) {
+        const bool isBetter = isSought(&enemy) == bestIsSought ? distance < distFromEnemy : !bestIsSought;
+        if (!isBetter || enemy.IsDead()) return;
+        best = &enemy;
+        bestIsSought = isSought(best);
+        distFromEnemy = distance;
+        limit = searchLimit();
+    });
     SetTarget(best);
 }
 

@@ -37,6 +37,19 @@ TEST_F(Targeting, TakesTheNearestOfTheSoughtTypeOrElseTheNearest) {
     }
 }
 
+TEST_F(Targeting, FindsTheNearestOfALargeArmyAsItsRanksThin) {
+    const BotController& bot = Spawn(Dummy(), kPlayer, {0, 0});
+    Spawn(Fighter(), kPlayer, {-35, 0});
+    for (int index = 0; index < 50; ++index) Spawn(Dummy(), kEnemy, {3 + index * 37 % 50 * 0.6f, index % 7});
+    StartBattle();
+    for (int kills = 0; kills < 45; ++kills) {
+        const auto distance = [](const BotController* foe) { return SqrMagnitude(foe->GetPos()); };
+        ASSERT_EQ(bot.Target(), *std::ranges::min_element(Controller().Bots(kEnemy), {}, distance));
+        bot.Target()->debug.die = true;
+        Wait(0.1f);
+    }
+}
+
 TEST_F(Targeting, RunsThenWalksThenAttacksAndMovesOnWhenTheTargetDies) {
     const BotController& bot = Spawn(Fighter(), kPlayer, {0, 0});
     const BotController& first = Spawn(Dummy(), kEnemy, {5, 0});
