@@ -1,0 +1,33 @@
+#include <CLI/CLI.hpp>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "playthrough/scripted_player.h"
+
+namespace muster {
+namespace {
+
+int Run(int argc, char** argv) {
+    SessionOptions options;
+    options.now = std::chrono::floor<std::chrono::days>(options.now);
+    int days = 40;
+    CLI::App commandLine("Plays Musterfield from a fresh install to its end, and prints how long each step took.");
+    AddLaunchOptions(commandLine, options.launch);
+    commandLine.get_option("--saves")->required()->check(CLI::NonexistentPath);
+    commandLine.add_option("--days", days, "The game days after which it gives up")->capture_default_str();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    PlaySession session(options);
+    ScriptedPlayer player(session);
+    const bool hasFinished = player.PlayToTheEnd(days);
+    fmt::print("{}", player.GetDiary().Report());
+    return hasFinished ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace muster
+
+int main(int argc, char** argv) try { return muster::Run(argc, argv); } catch (const std::exception& error) {
+    muster::LogError("{}", error.what());
+    return 1;
+}

@@ -1,0 +1,86 @@
+#include "playthrough/scripted_player.h"
+
+#include <algorithm>
+
+#include "army/army_manager.h"
+#include "progression/level_manager.h"
+#include "progression/player_level_manager.h"
+#include "progression/siege_manager.h"
+#include "state/player_prefs_saves.h"
+
+namespace muster {
+
+using namespace std::chrono_literals;
+
+bool ScriptedPlayer::PlayToTheEnd(int days) {
+    const auto firstDay = std::chrono::floor<std::chrono::days>(session.Now());
+    for (; diary.day <= days; ++diary.day) {
+        for (const std::chrono::hours hour : {8h, 13h, 19h}) {
+            const DateTime sitting = firstDay + std::chrono::days(diary.day - 1) + hour;
+            session.Skip(std::max(sitting - session.Now(), 0s));
+            PlaySitting();
+            if (hasFinished) return true;
+        }
+    }
+    return false;
+}
+
+void ScriptedPlayer::PlaySitting() {
+    Launch();
+    SpinWheels();
+    GrowArmy();
+    PlayLevels();
+    AttackSieges();
+    PlayArena();
+    hasFinished = HasFinished();
+    Do("quit");
+}
+
+bool ScriptedPlayer::HasFinished() {
+    const MainScene& scene = Scene();
+    const std::pair<const char*, bool> goals[] = {
+        {"every level", scene.level_Manager->LevelsCompleted()},
+        {"every siege", scene.siege_Manager->SiegesCompleted()},
+        {"every kind", scene.army_Manager->GetArmyAvailable().size() == kKindCount},
+        {"the Ice arena", PlayerLevel_Manager::TierOfTrophies(PlayerPrefs_Saves::LoadTrophiesMax()) == Tier::Tier_5},
+    };
+    for (const auto& [goal, isReached] : goals) {
+        if (isReached) diary.NoteMilestone(goal);
+    }
+    return std::ranges::all_of(goals, [](const auto& goal) { return goal.second; });
+}
+
+void ScriptedPlayer::Launch() {
+    Do("launch");
+    Do("wait 0.5");
+    if (Do("state") == "Startup") TapIfShown("LoadingScene.ok_Btn");
+    Do("until Camp_Gui");
+    Do("wait 1");
+}
+
+void ScriptedPlayer::Restart() {
+    Do("quit");
+    Launch();
+}
+
+void ScriptedPlayer::Tap(std::string_view widget) {
+    Do("tap {}", widget);
+    Do("wait 0.3");
+}
+
+bool ScriptedPlayer::TapIfShown(std::string_view widget) {
+    if (Do("pressable {}", widget) == false) return false;
+    Tap(widget);
+    return true;
+}
+
+void ScriptedPlayer::ReturnToCamp() {
+    constexpr int kDeepestMenu = 4;
+    for (int depth = 0; depth < kDeepestMenu && Do("state") != "Camp_Gui"; ++depth) Do("back");
+    Do("expect state == \"Camp_Gui\"");
+
+    // The camera flies off to a new troop's camp; at the next start it takes in all of them again.
+    if (TapIfShown("camp_Gui.closeNewTroop_Btn")) Restart();
+}
+
+}  // namespace muster
