@@ -48,7 +48,7 @@ void ScriptedPlayer::SitThroughBattle() {
     Do("wait 1.5");
     TapIfShown("rate_Gui.closeRate_Btn");
     Tap("results_Gui.continue_Btn");
-    Do("collect");
+    Collect();
 }
 
 void ScriptedPlayer::AttackSieges() {
@@ -57,7 +57,6 @@ void ScriptedPlayer::AttackSieges() {
         const int siege = Scene().siege_Manager->GetTargetSiege();
         Tap("camp_Gui.siege_Btn");
         if (!TapIfShown("siege_Gui.inspect_Btn")) return ReturnToCamp();
-        Do("await pressable siege_Gui.battle_Btn == true");
         Tap("siege_Gui.battle_Btn");
         SitThroughBattle();
         ReturnToCamp();
@@ -95,7 +94,7 @@ void ScriptedPlayer::ClaimTrophyRoad() {
         if (Scene().arena_Manager->IsRewardTrophiesUnlocked(road[i].saveID)) continue;
         OpenArena();
         Tap(fmt::format("arena_Gui.RewardsTrophiesRects[{}].claim_Btn", i));
-        Do("collect");
+        Collect();
         ReturnToCamp();
     }
 }

@@ -5,12 +5,12 @@
 #include "army/army_manager.h"
 #include "army/grid_manager.h"
 #include "engine/core/enum_names.h"
-#include "engine/core/text.h"
 #include "playthrough/army_plan.h"
 #include "playthrough/scripted_player.h"
 #include "state/army_stats_manager.h"
 #include "state/player_prefs_saves.h"
 #include "app/game_content.h"
+#include "ui/extras/extras_gui.h"
 #include "ui/shop/shop_offers.h"
 #include "ui/troops/collection_gui.h"
 #include "ui/ui_manager.h"
@@ -51,12 +51,11 @@ void ScriptedPlayer::GrowArmy() {
 }
 
 void ScriptedPlayer::OpenStoneChests() {
-    if (!TapIfShown("camp_Gui.extras_Btn")) return;
+    const Extras_Gui& extras = *Scene().ui_Manager->extras_Gui;
+    if (!extras.stoneChestsIndicator->ActiveSelf() || !TapIfShown("camp_Gui.extras_Btn")) return;
     Tap("extras_Gui.stoneChests_Btn");
-    for (const char* rarity : {"common", "rare", "epic", "legendary"}) {
-        do {
-            Do("tap extras_Gui.{}Chest.open", rarity);
-        } while (Do("collect") != 0);
+    for (const StoneChestCard* chest : extras.StoneChests()) {
+        while (chest->open->sprite == extras.chestUnlocked && TapIfShown(*chest->open)) Collect();
     }
     ReturnToCamp();
 }
@@ -66,12 +65,12 @@ void ScriptedPlayer::SpinWheels() {
     while (!OwnsWheelTroops(Scene()) && Spin("extras_Gui.spinBuy_Btn")) continue;
 }
 
-bool ScriptedPlayer::Spin(std::string_view button) {
+bool ScriptedPlayer::Spin(const std::string& button) {
     if (!TapIfShown("camp_Gui.extras_Btn")) return false;
     Tap("extras_Gui.spin_Btn");
     const bool isSpinning = TapIfShown(button) && Do("state") == "Between";
     if (isSpinning) Do("until Extras_Gui");
-    Do("collect");
+    Collect();
     ReturnToCamp();
     return isSpinning;
 }
@@ -83,7 +82,7 @@ void ScriptedPlayer::BuyChests() {
         Tap("shop_Gui.chests_Btn");
         Tap("shop_Gui.Chest3_Btn");
         Tap("chestInfo_Gui.buyChest_Btn");
-        Do("collect");
+        Collect();
         ReturnToCamp();
     }
 }
@@ -94,8 +93,7 @@ void ScriptedPlayer::UpgradeTroops() {
     while (const ArmyInspector* kind = NextUpgrade(army)) {
         const auto& cards = Scene().ui_Manager->collection_Gui->CollectionRects;
         Do("wait 0.8");
-        Tap(fmt::format("collection_Gui.CollectionRects[{}]",
-                        std::ranges::find(cards, kind->army, &CollectionCard::army) - cards.begin()));
+        TapIfShown(**std::ranges::find(cards, kind->army, &CollectionCard::army));
         Tap("collection_Gui.upgradeCard_Btn");
         if (Do("state") == "PowerUp") Do("back");
     }

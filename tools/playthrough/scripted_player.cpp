@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "army/army_manager.h"
+#include "engine/gui/inspection.h"
 #include "progression/level_manager.h"
 #include "progression/player_level_manager.h"
 #include "progression/siege_manager.h"
@@ -63,15 +64,28 @@ void ScriptedPlayer::Restart() {
     Launch();
 }
 
-void ScriptedPlayer::Tap(std::string_view widget) {
-    Do("tap {}", widget);
-    Do("wait 0.3");
+Widget& ScriptedPlayer::Named(const std::string& id) {
+    Handle<Widget>& widget = widgets[id];
+    if (!widget) widget = FindWidget(id);
+    if (!widget) throw std::runtime_error("there is no widget " + id);
+    return *widget;
 }
 
-bool ScriptedPlayer::TapIfShown(std::string_view widget) {
-    if (Do("pressable {}", widget) == false) return false;
-    Tap(widget);
+void ScriptedPlayer::Tap(const std::string& id) {
+    if (!TapIfShown(id)) throw std::runtime_error("a press would not reach " + id);
+}
+
+bool ScriptedPlayer::TapIfShown(Widget& widget) {
+    ScrollIntoView(widget);
+    const std::optional<Vec2> point = PressPoint(widget);
+    if (!point) return false;
+    session.Tap(*point);
+    session.Wait(0.25);
     return true;
+}
+
+void ScriptedPlayer::Collect() {
+    while (TapIfShown("rewards_Gui.continueRewardSteps_Btn") || TapIfShown("rewards_Gui.continueRewardStepsChests_Btn")) continue;
 }
 
 void ScriptedPlayer::ReturnToCamp() {

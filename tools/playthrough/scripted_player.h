@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
-#include <string_view>
+#include <map>
+#include <string>
 
+#include "engine/gui/widget.h"
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
 #include "playthrough/diary.h"
@@ -32,8 +34,11 @@ private:
         return RunCommand(session, fmt::format(command, std::forward<Args>(args)...));
     }
     MainScene& Scene() { return *session.Running().Main(); }
-    void Tap(std::string_view widget);
-    bool TapIfShown(std::string_view widget);
+    Widget& Named(const std::string& id);
+    void Tap(const std::string& id);
+    bool TapIfShown(const std::string& id) { return TapIfShown(Named(id)); }
+    bool TapIfShown(Widget& widget);
+    void Collect();
     void Launch();
     void Restart();
     void ReturnToCamp();
@@ -52,13 +57,15 @@ private:
     void GrowArmy();
     void OpenStoneChests();
     void SpinWheels();
-    bool Spin(std::string_view button);
+    bool Spin(const std::string& button);
     void BuyChests();
     void UpgradeTroops();
     void FieldArmy();
 
     PlaySession& session;
     Diary diary;
+    /// Looking a widget up by its id takes longer than a second of battle.
+    std::map<std::string, Handle<Widget>> widgets;
     /// The defeats at the next level, after each of which it tries another mix of troops.
     int setbacks = 0;
     bool hasFinished = false;
