@@ -28,7 +28,8 @@ int Recruit(const Army_Manager& army, int budget, Troops& troops, const Wanted& 
         std::map<std::pair<int, long>, const ArmyInspector*> choices;
         for (const ArmyInspector& kind : army.GetArmyInspectorValues()) {
             const long copies = std::ranges::count(troops, &kind);
-            if (!kind.isAvailable || copies >= kind.maxCount || power + kind.armyCost > budget || !wanted(&kind)) continue;
+            if (!kind.isAvailable || copies >= kind.maxCount || power + kind.armyCost > budget || !wanted(&kind))
+                continue;
             choices.try_emplace({-kind.level, copies * kind.armyCost}, &kind);
         }
         if (choices.empty()) return power;

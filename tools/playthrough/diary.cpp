@@ -16,7 +16,8 @@ namespace {
 /// The mean level of the troops on the camp grid, by their power.
 float TroopLevel(const Army_Manager& army) {
     int sum = 0;
-    for (const ArmyInspector& kind : army.GetArmyInspectorValues()) sum += kind.currentCount * kind.armyCost * kind.level;
+    for (const ArmyInspector& kind : army.GetArmyInspectorValues())
+        sum += kind.currentCount * kind.armyCost * kind.level;
     return static_cast<float>(sum) / static_cast<float>(army.currentArmy);
 }
 
@@ -51,8 +52,8 @@ std::string Diary::Table(const std::string& heading, const Entries& entries) {
     std::string table = fmt::format("| {} | tries | day | days stuck | power | troop level |\n", heading);
     table += "|---|--:|--:|--:|--:|--:|\n";
     for (const auto& [index, entry] : entries) {
-        table += fmt::format("| {}. {} | {} | {} | {} | {} | {:.1f} |\n", index + 1, entry.name, entry.tries, entry.lastDay,
-                             entry.lastDay - entry.firstDay, entry.power, entry.troopLevel);
+        table += fmt::format("| {}. {} | {} | {} | {} | {} | {:.1f} |\n", index + 1, entry.name, entry.tries,
+                             entry.lastDay, entry.lastDay - entry.firstDay, entry.power, entry.troopLevel);
     }
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/game_content.h"
 #include "army/army_manager.h"
 #include "army/grid_manager.h"
 #include "engine/core/enum_names.h"
@@ -9,7 +10,6 @@
 #include "playthrough/scripted_player.h"
 #include "state/army_stats_manager.h"
 #include "state/player_prefs_saves.h"
-#include "app/game_content.h"
 #include "ui/extras/extras_gui.h"
 #include "ui/shop/shop_offers.h"
 #include "ui/troops/collection_gui.h"
@@ -78,7 +78,8 @@ bool ScriptedPlayer::Spin(const std::string& button) {
 void ScriptedPlayer::BuyChests() {
     // The gems are for the wheel until it has given its troop.
     if (!OwnsWheelTroops(Scene())) return;
-    while (PlayerPrefs_Saves::LoadGems() >= static_cast<int>(ChestPricing::Chest_3) && TapIfShown("camp_Gui.shop_Btn")) {
+    while (PlayerPrefs_Saves::LoadGems() >= static_cast<int>(ChestPricing::Chest_3) &&
+           TapIfShown("camp_Gui.shop_Btn")) {
         Tap("shop_Gui.chests_Btn");
         Tap("shop_Gui.Chest3_Btn");
         Tap("chestInfo_Gui.buyChest_Btn");
@@ -103,7 +104,9 @@ void ScriptedPlayer::UpgradeTroops() {
 void ScriptedPlayer::FieldArmy() {
     const float rangedShare = kRangedShares.at(setbacks % kRangedShares.size());
     const std::vector<GridRecord> plan = PlanArmy(*Scene().army_Manager, Scene().grid_Manager->Corners(), rangedShare);
-    const auto isFielded = [&] { return std::ranges::is_permutation(plan, ReadGrid(PlayerPrefs_Saves::LoadGrid()).records); };
+    const auto isFielded = [&] {
+        return std::ranges::is_permutation(plan, ReadGrid(PlayerPrefs_Saves::LoadGrid()).records);
+    };
     if (isFielded()) return;
 
     if (TapIfShown("camp_Gui.resetGrid_Btn")) Tap("camp_Gui.resetGridConfirm_Btn");

@@ -85,7 +85,8 @@ bool ScriptedPlayer::TapIfShown(Widget& widget) {
 }
 
 void ScriptedPlayer::Collect() {
-    while (TapIfShown("rewards_Gui.continueRewardSteps_Btn") || TapIfShown("rewards_Gui.continueRewardStepsChests_Btn")) continue;
+    while (TapIfShown("rewards_Gui.continueRewardSteps_Btn") || TapIfShown("rewards_Gui.continueRewardStepsChests_Btn"))
+        continue;
 }
 
 void ScriptedPlayer::ReturnToCamp() {

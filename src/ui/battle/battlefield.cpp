@@ -11,6 +11,11 @@
 namespace muster {
 namespace {
 
+/// Lays the selected saved army out on the player's side.
+void SetPlayerLevel(Grid_Manager& grids) {
+    grids.SetGridFinalPlayer(PlayerPrefs_Saves::LoadGrid(), grids.Corners(), true);
+}
+
 void HideBattleGrids(Grid_Manager& grids) {
     grids.SetGridState(grids.gridPlayer_Parent, false);
     grids.SetGridState(grids.gridEnemy_Parent, false);
@@ -21,7 +26,7 @@ void HideBattleGrids(Grid_Manager& grids) {
 void OpenBattlefield(Ui_Manager& ui, EnvironmentType environment) {
     ui.OpenGameCamera();
     ui.environment_Manager->SetEnvironment(environment);
-    ui.grid_Manager->SetGridFinalPlayer(PlayerPrefs_Saves::LoadGrid(), ui.grid_Manager->Corners(), true);
+    SetPlayerLevel(*ui.grid_Manager);
 }
 
 void LeaveGrids(Ui_Manager& ui) {

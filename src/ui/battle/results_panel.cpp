@@ -90,11 +90,16 @@ void ResultsPanel::SetResultsLevels(BattleResult battleResult) {
     const int level = ui.levels->SelectedLevel();
     const bool isWon = battleResult == BattleResult::Win;
     results_Gui.SetTitle(isWon ? BattleResult::Win : BattleResult::Defeat);
-    SetRewards(isWon && !ui.level_Manager->IsLevelCompleted(level), ui.level_Manager->GetValuesLevelRewards(level));
+    SetLevelRewards(battleResult, level, ui.level_Manager->IsLevelCompleted(level));
 
     if (!isWon) return ui.customEventsManager->Send_LevelFailed(level);
     ui.customEventsManager->Send_LevelWon(level);
     PlayerPrefs_Saves::SaveLevelsCompleted(level + 1);
+}
+
+void ResultsPanel::SetLevelRewards(BattleResult battleResult, int selectedLevel, bool isLevelCompleted) {
+    const bool isFirstWin = battleResult == BattleResult::Win && !isLevelCompleted;
+    SetRewards(isFirstWin, ui.level_Manager->GetValuesLevelRewards(selectedLevel));
 }
 
 void ResultsPanel::SetResultsSiege() {
@@ -102,12 +107,16 @@ void ResultsPanel::SetResultsSiege() {
     const int siege = sieges.GetTargetSiege();
     const bool isCompleted = sieges.IsSiegeCompleted(siege);
     results_Gui.SetTitle(isCompleted ? BattleResult::Win : BattleResult::Defeat);
-    SetRewards(isCompleted, sieges.GetValuesSiegeRewards(siege));
+    SetSiegeRewards(isCompleted);
 
     if (!isCompleted) return ui.customEventsManager->Send_SiegeFailed(siege);
     ui.customEventsManager->Send_SiegeWon(siege);
     PlayerPrefs_Saves::SaveSiegesCompleted(siege + 1);
     sieges.SkipAttackTime();
+}
+
+void ResultsPanel::SetSiegeRewards(bool isSiegeCompleted) {
+    SetRewards(isSiegeCompleted, ui.siege_Manager->GetValuesSiegeRewards(ui.siege_Manager->GetTargetSiege()));
 }
 
 void ResultsPanel::SetResultsArena(BattleResult battleResult) {

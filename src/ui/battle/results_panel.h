@@ -32,7 +32,9 @@ public:
 private:
     void BringIn();
     void SetResultsLevels(BattleResult battleResult);
+    void SetLevelRewards(BattleResult battleResult, int selectedLevel, bool isLevelCompleted);
     void SetResultsSiege();
+    void SetSiegeRewards(bool isSiegeCompleted);
     void SetResultsArena(BattleResult battleResult);
     void SetArenaRewards(BattleResult battleResult);
     void ShowArenaPlayers(BattleResult battleResult);

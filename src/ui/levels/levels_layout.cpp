@@ -11,6 +11,19 @@ Node<Button> LevelButton(std::size_t number) {
     });
 }
 
+void InitLevelsButtons(Levels_Gui& levels_Gui, const MapLayout& map, std::size_t levelCount) {
+    for (std::size_t level = 0; level < levelCount; ++level) {
+        const Vec2 stop = map.Stop(level);
+        LevelButton(level + 1).At(kTop, stop.x, stop.y).BIND(levels_Gui.LevelButtons).In(*levels_Gui.map_Scroll);
+    }
+}
+
+Node<Widget> TutorialIndicator(float x) {
+    const Node<Widget> hand = Group().At(x, 0).Size(0).Angle(-100).With({TapHint()});
+    hand->name = "Tutorial Indicator";
+    return hand;
+}
+
 Node<Widget> FlagsBar(Levels_Gui& levels_Gui) {
     return Group().Size(0).With({
         Pressable("plate").Size(480, 92).BIND(levels_Gui.flags_Btn).With({
@@ -35,20 +48,17 @@ void LayOut(Levels_Gui& levels_Gui, std::size_t levelCount) {
         Picture("glow").Size(400).Tint(Color::Hex(0xFFF3B0)),
         Rays(Color::Hex(0xFFFFFF), 440),
     });
-    for (std::size_t level = 0; level < levelCount; ++level) {
-        const Vec2 stop = map.Stop(level);
-        LevelButton(level + 1).At(kTop, stop.x, stop.y).BIND(levels_Gui.LevelButtons).In(*levels_Gui.map_Scroll);
-    }
+    InitLevelsButtons(levels_Gui, map, levelCount);
 
     Group().At(kTopRight, -280, -66).Size(0).Bind(levels_Gui.flagsParentInspect_Rect).In(*levels_Gui.inspectPanel)
         .With({FlagsBar(levels_Gui).Bind(levels_Gui.flags_Rect)});
     Group().At(kTopRight, -250, -66).Size(0).Scale(0.88f).Bind(levels_Gui.flagsParentPrepare_Rect)
         .In(*levels_Gui.preparePanel);
 
-    TapHint().At(-150, 0).Angle(-100).Bind(levels_Gui.inspectIndicator).In(*levels_Gui.inspect_Btn);
+    TutorialIndicator(-150).Bind(levels_Gui.inspectIndicator).In(*levels_Gui.inspect_Btn);
     AddNodes(*levels_Gui.battle_Btn, {
         Picture("flag").At(kMidRight, -66, 8).Size(84),
-        TapHint().At(-176, 0).Angle(-100).Bind(levels_Gui.battleIndicator),
+        TutorialIndicator(-176).Bind(levels_Gui.battleIndicator),
     });
     Node(*levels_Gui.battle_Btn->label).Inset(30, 8, 100, 20);
 }

@@ -72,8 +72,12 @@ void LevelsPanel::SetLevelsButtons(int targetIndex) {
         button->sprite = button->interactable ? levels_Gui.CrownCurrent : levels_Gui.CrownLocked;
         if (ui.level_Manager->IsLevelCompleted(level++)) button->sprite = levels_Gui.CrownPassed;
     }
+    SnapLevelsMapToChild(*levels_Gui.LevelButtons.at(targetIndex));
+}
+
+void LevelsPanel::SnapLevelsMapToChild(const Widget& targetRect) {
     Tween::Kill(*levels_Gui.map_Scroll->content);
-    ScrollRectExtensions::SnapTo(*levels_Gui.map_Scroll, *levels_Gui.LevelButtons.at(targetIndex));
+    ScrollRectExtensions::SnapTo(*levels_Gui.map_Scroll, targetRect);
 }
 
 void LevelsPanel::SelectLevel(int targetIndex) {

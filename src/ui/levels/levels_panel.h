@@ -5,6 +5,7 @@
 
 namespace muster {
 
+class Widget;
 struct FlagsShop_Gui;
 struct Levels_Gui;
 struct LevelValues;
@@ -31,6 +32,7 @@ private:
     void FollowResults();
     void ShowTargetLevel();
     void SetLevelsButtons(int targetIndex);
+    void SnapLevelsMapToChild(const Widget& targetRect);
     void SelectLevel(int targetIndex);
     void SetLevelsSelectedButton(int targetIndex);
     void SetLevelRewardsInfo(int targetIndex, bool isLevelCompleted);

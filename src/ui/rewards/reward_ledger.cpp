@@ -51,8 +51,8 @@ void RewardLedger::GetReward(const Reward& reward) {
 
 void RewardLedger::AddStep(const Reward& reward, std::string rewardValue) {
     for (const RewardItem& item : ReadRewardText(rewardValue)) Credit(item);
-    CurrentRewards.push_back(reward);
-    RewardValues.push_back(std::move(rewardValue));
+    SetCurrentRewards(reward);
+    SetRewardValues(std::move(rewardValue));
 }
 
 void RewardLedger::Credit(const RewardItem& item) {

@@ -44,6 +44,8 @@ public:
 
 private:
     void SetGameValues();
+    void SetCurrentRewards(const Reward& reward) { CurrentRewards.push_back(reward); }
+    void SetRewardValues(std::string rewardValue) { RewardValues.push_back(std::move(rewardValue)); }
     void GetReward(const Reward& reward);
     void AddStep(const Reward& reward, std::string rewardValue);
     void Credit(const RewardItem& item);

@@ -82,6 +82,10 @@ struct Rewards_Gui : PanelHolder {
 
     /// Builds the totals, hidden.
     void SetTotalRewardPanel(const std::vector<RewardItem>& totalRewards);
+
+    /// Size the strip and the totals for content of that width; what does not fit scrolls.
+    void SetRewardsStep1ViewSize(float xSize) const;
+    void SetRewardsTotalViewSize(float xSize) const;
 };
 
 void LayOut(Rewards_Gui& rewards_Gui);

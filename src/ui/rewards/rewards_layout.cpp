@@ -11,25 +11,24 @@
 namespace muster {
 namespace {
 
-/// How the tiles of a sideways list lie, and how wide its view may grow.
+/// How the tiles of a sideways list lie.
 struct StripShape {
     float margin;
     float spacing;
-    float widestView;
 
     float X(int index, int count) const { return count == 1 ? 100 : margin + spacing * static_cast<float>(index); }
-
-    void Fit(ScrollView& view, int count) const {
-        const float width = count == 0 ? 50 : X(count - 1, count) + margin;
-        view.SetWidth(std::clamp(width, 200.0f, widestView));
-        view.content->SetWidth(width);
-        view.ScrollTo(0);
-    }
+    float Width(int count) const { return count == 0 ? 50 : X(count - 1, count) + margin; }
 };
 
-constexpr StripShape kSteps{77.5f, 105, 1000};
-constexpr StripShape kTotals{95, 140, 1100};
+constexpr StripShape kSteps{77.5f, 105};
+constexpr StripShape kTotals{95, 140};
 constexpr float kTotalsScale = 1.55f;
+
+void FitStrip(ScrollView& view, float contentWidth, float widestView) {
+    view.SetWidth(std::clamp(contentWidth, 200.0f, widestView));
+    view.content->SetWidth(contentWidth);
+    view.ScrollTo(0);
+}
 
 /// A button to go on that also takes a tap anywhere else on the screen.
 Node<TextButton> TapAnywhereButton() {
@@ -159,7 +158,11 @@ void Rewards_Gui::SetRewardsSteps(const std::vector<Reward>& steps) {
             .In(*rewardsStep1View_Rect)
             ->ShowStep(steps[i].rewardID, i + 1);
     }
-    kSteps.Fit(*rewardsStep1View_Rect, count);
+    SetRewardsStep1ViewSize(kSteps.Width(count));
+}
+
+void Rewards_Gui::SetRewardsStep1ViewSize(float xSize) const {
+    FitStrip(*rewardsStep1View_Rect, xSize, 1000);
 }
 
 void Rewards_Gui::SetRewardGotContent(const std::vector<RewardItem>& items) const {
@@ -196,7 +199,11 @@ void Rewards_Gui::SetTotalRewardPanel(const std::vector<RewardItem>& totalReward
             .In(*rewardsTotalView_Rect)
             ->Show(totalRewards[i].rewardID, totalRewards[i].count);
     }
-    kTotals.Fit(*rewardsTotalView_Rect, count);
+    SetRewardsTotalViewSize(kTotals.Width(count));
+}
+
+void Rewards_Gui::SetRewardsTotalViewSize(float xSize) const {
+    FitStrip(*rewardsTotalView_Rect, xSize, 1100);
     totalsFrame->SetWidth(std::max(rewardsTotalView_Rect->Width() * kTotalsScale + 56, 900.0f));
 }
 

@@ -10,8 +10,10 @@ class RewardedAds_Manager {
 public:
     explicit RewardedAds_Manager(VideoAds& service) : service(service) {}
 
+    using RewardedEvent_Rewarded = Signal<bool /*finished*/>;
+
     /// Raised once for each video shown.
-    Signal<bool> eventRewarded;
+    RewardedEvent_Rewarded eventRewarded;
 
     void ShowRewardedVideo() {
         service.Show("rewardedVideo", [this](ShowResult result) { HandleShowResult_Rewarded(result); });
