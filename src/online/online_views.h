@@ -22,17 +22,27 @@ protected:
     ~OnlineMessages() = default;
 };
 
-/// What the match search and the name registration ask of the arena panel.
+/// What the match search asks of the arena panel.
 class ArenaView {
 public:
     virtual void CloseSearchBattle(bool disconnect) = 0;
     virtual void SetArenaBattle(const std::string& gridEnemy, const std::vector<ArmyValues>& armyLevels) = 0;
     virtual void SetArenaGamePanel(int enemyLevel, int trophiesEnemy, const std::string& nameEnemy) = 0;
+    /// The stored trophy counts have changed.
+    virtual void RefreshTrophies() = 0;
+
+protected:
+    ~ArenaView() = default;
+};
+
+/// What the name registration asks of the name form.
+class NameView {
+public:
     virtual void RegisterUserName() = 0;
     virtual void SetStateBlockPanel(bool state) = 0;
 
 protected:
-    ~ArenaView() = default;
+    ~NameView() = default;
 };
 
 /// One ranked player, as the game server describes them. The army has not been checked.

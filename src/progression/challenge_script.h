@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -8,6 +9,16 @@ namespace muster {
 
 class Button;
 class Label;
+
+/// A challenge as authored in data/challenges.json.
+struct ChallengeValues {
+    std::string serial;
+    std::string title;
+    std::string description;
+};
+
+/// Throws DataError.
+std::vector<ChallengeValues> LoadChallenges();
 
 /// What a challenge tells the backend.
 class ChallengeReporter {

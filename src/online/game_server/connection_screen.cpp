@@ -52,6 +52,7 @@ void ConnectionScreen::OnExtensionResponse(const std::string& cmd, const KeyValu
     if (cmd == DataTypes::SERVER_CLIENT_VERIFIED) {
         StoreTrophies(params);
         PlayerPrefs::Save();
+        uimanager->RefreshTrophies();
     } else if (cmd == DataTypes::SERVER_ALLOW_CONNECTION) {
         OnPermission(params);
     } else {

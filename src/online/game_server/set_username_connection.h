@@ -4,17 +4,17 @@
 
 namespace muster {
 
-class ArenaView;
 class Army_Manager;
 class ConnectionScreen;
 class InternetValidator;
+class NameView;
 
 /// Registers the player's name with the game server, and stores the PvP code and the trophies that it answers with.
 class SetUsernameConnection : public ZoneConnection {
 public:
     SetUsernameConnection();
 
-    ArenaView* uimanager = nullptr;
+    NameView* uimanager = nullptr;
     Army_Manager* army_Manager = nullptr;
     const InternetValidator* internetValidator = nullptr;
     const ConnectionScreen* connectionScreen = nullptr;
