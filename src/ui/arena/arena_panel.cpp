@@ -17,10 +17,11 @@
 #include "ui/arena/name_form.h"
 #include "ui/arena/trophy_road.h"
 #include "ui/battle/battle_hud.h"
+#include "ui/battle/battlefield.h"
 #include "ui/battle/game_gui.h"
+#include "ui/battle/results_panel.h"
 #include "ui/camp/camp_gui.h"
 #include "ui/camp/profile_texts.h"
-#include "ui/environment/environment_manager.h"
 #include "ui/ui_manager.h"
 
 namespace muster {
@@ -40,6 +41,12 @@ void ArenaPanel::Init() {
     OnClick(arena_Gui.searchBattle_Btn, [this] { SearchBattle(); });
     OnClick(arena_Gui.closeSearchBattle_Btn, [this] { CloseSearchBattle(true); }, PressSound::Back);
     OnClose(arena_Gui.back_Btn, WhichGuiIsOpen::Arena_Gui, [this] { CloseArena(); });
+    ui.results->recorded.Add([this](GameMode mode, bool) {
+        if (mode == GameMode::Arena_Mode) RefreshTrophies();
+    });
+    ui.results->left.Add([this](GameMode mode, bool reopen) {
+        if (mode == GameMode::Arena_Mode && reopen) OpenArena();
+    });
 }
 
 bool ArenaPanel::CheckGates() {
@@ -67,12 +74,9 @@ void ArenaPanel::OpenArena() {
 
 void ArenaPanel::CloseArena() {
     arena_Gui.SetCanvas(false);
-    ui.SetCampState(true);
-    ui.army_Manager->ResetArmyPlayer();
-    ui.army_Manager->ResetArmyEnemy();
-    ui.environment_Manager->SetEnvironment(EnvironmentType::None);
+    CloseBattlefield(ui);
     ui.SetGameMode(GameMode::None);
-    ui.SetWhichGuiIsOpen(WhichGuiIsOpen::Camp_Gui);
+    OpenCamp(ui);
 }
 
 void ArenaPanel::RefreshTrophies() {
@@ -114,36 +118,14 @@ void ArenaPanel::DelayAutoStartArenaBattle() {
 }
 
 void ArenaPanel::SetArenaBattle(const std::string& gridEnemy, const std::vector<ArmyValues>& armyLevels) {
-    ui.OpenGameCamera();
+    OpenBattlefield(ui, ArenaOf(PlayerPrefs_Saves::LoadTrophies()).environment);
     ui.cameraManager_Battle->blockTouches = true;
-    Grid_Manager& grids = *ui.grid_Manager;
-    grids.SetGridFinalPlayer(PlayerPrefs_Saves::LoadGrid(), grids.Corners(), true);
-    grids.SetGridFinalEnemy(gridEnemy, armyLevels, grids.SetGridCorners(gridEnemy), true);
-    SetArenaEnvironmentBasedOnTrophies();
-    ui.hud->SetArmyInfoContentGame(armyLevels);
-    ui.hud->OpenGamePanel();
-
+    ui.grid_Manager->SetGridFinalEnemy(gridEnemy, armyLevels, ui.grid_Manager->SetGridCorners(gridEnemy), true);
     arena_Gui.SetCanvas(false);
-    grids.SetGridState(grids.gridPlayer_Parent, false);
-    grids.SetGridState(grids.gridEnemy_Parent, false);
-    RegisterArmies(armyLevels);
+    LeaveGrids(ui);
+    EnlistArmies(ui, armyLevels);
     StartCountDown();
     ui.audio_Manager->PlayBattleMusic();
-}
-
-void ArenaPanel::SetArenaEnvironmentBasedOnTrophies() {
-    ui.environment_Manager->SetEnvironment(ArenaOf(PlayerPrefs_Saves::LoadTrophies()).environment);
-}
-
-void ArenaPanel::RegisterArmies(const std::vector<ArmyValues>& enemy) {
-    Army_Manager& armies = *ui.army_Manager;
-    armies.SetArmyParent(nullptr);
-    armies.ResetDeadArmyCount();
-    armies.ResetTotalArmyCount();
-    armies.ResetRaritiesEnemyArmy();
-    armies.SetRaritiesEnemyArmy(enemy);
-    ui.gameController->AddPlayerBotsFromArmyManager();
-    ui.gameController->AddEnemyBotsFromArmyManager();
 }
 
 void ArenaPanel::StartCountDown() {

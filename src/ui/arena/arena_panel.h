@@ -30,8 +30,6 @@ private:
     void SearchBattle();
     void OpenSearchBattle();
     void DelayAutoStartArenaBattle();
-    void SetArenaEnvironmentBasedOnTrophies();
-    void RegisterArmies(const std::vector<ArmyValues>& enemy);
     void StartCountDown();
 
     Arena_Gui& arena_Gui;

@@ -29,14 +29,10 @@ DailyWins::DailyWins(Ui_Manager& ui) : PanelFamily(ui, SetUpStep::Arena), arena_
 
 void DailyWins::Open() {
     if (AreAllTaken() && IsNewDay()) ResetDay();
-    Refresh();
-    UpdateArenaText();
-}
-
-void DailyWins::Refresh() {
     SetArenaRewards();
     SetArenaRewardsSprites();
     SetArenaRandomChestReward();
+    UpdateArenaText();
 }
 
 bool DailyWins::IsNewDay() const {
@@ -79,7 +75,7 @@ void DailyWins::SetArenaRewardsSprites() {
     for (int i = 0; DailyRewardSlot* slot : arena_Gui.RewardRects) {
         const Reward& reward = ui.arena_Manager->Rewards.at(i++);
         slot->picture->sprite = GetRewardSpriteBasedOnID(reward.rewardID);
-        slot->amount->text = "x" + GroupDigits(reward.rewardNumber);
+        slot->amount->text = TimesText(reward.rewardNumber);
     }
     const bool isOpened = Saves::LoadRewardsReceived() > kRandomChest;
     arena_Gui.RewardRects[kRandomChest]->picture->sprite =

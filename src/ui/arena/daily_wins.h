@@ -17,9 +17,6 @@ public:
     /// Begins a new day's rewards if all are taken and the network date has changed, and shows the strip and its title.
     void Open();
 
-    /// Shows which rewards are taken, and makes the random chest the next of the chest sequence.
-    void Refresh();
-
 private:
     bool IsNewDay() const;
     void ResetDay() const;

@@ -55,7 +55,7 @@ void TrophyRoad::SetArenaRewardsTrophies() {
         RoadCard& card = *Make<RoadCard>().BIND(arena_Gui.RewardsTrophiesRects).In(*arena_Gui.rewardsTrophiesContent_Rect);
         card.name = entry.reward.rewardID + " Trophies";
         card.picture->sprite = GetRewardSpriteBasedOnID(entry.reward.rewardID);
-        card.amount->text = "x" + GroupDigits(entry.reward.rewardNumber);
+        card.amount->text = TimesText(entry.reward.rewardNumber);
         card.threshold->SetNumber(entry.rewardTrophies);
         PlaceOnRoad(card, static_cast<float>(entry.rewardTrophies));
         OnClick(card.claim_Btn, [this, entry] { Claim(entry); });

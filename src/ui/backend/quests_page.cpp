@@ -18,9 +18,9 @@ void QuestsPage::Init() {
                                .StatName = "challenge_progress",
                                .TextAtBegining = "Next Challenge: ",
                                .ifNoValueEmptyText = true};
-    const Node<ScrollView> list = Scroller(ScrollAxis::Vertical).Inset(40, 110, 40, 36);
+    const Node<ScrollView> list = Scroller(ScrollAxis::Vertical).Inset(0, 110, 0, 0);
     Node(*ui.extras_Gui->questsPanel).With({
-        Text("", theme::kLarge).Row(kTop, -64, 64, 60).Tint(theme::kGold).Verbatim()
+        Text("", theme::kLarge).Row(kTop, -48, 64, 60).Tint(theme::kGold).Verbatim()
             .Id("extras_Gui.challengeProgress_Txt").Having<TextReciever>(progress),
         list,
     });

@@ -68,6 +68,6 @@ struct Leaderboard_Gui : PanelHolder {
 void LayOut(Leaderboard_Gui& leaderboard_Gui);
 
 /// Shows the first `count` rows of the global list, making those that it lacks, and hides the rest.
-void SetRowCount(Leaderboard_Gui& leaderboard_Gui, size_t count);
+void InitLeaderBoardGlobal(Leaderboard_Gui& leaderboard_Gui, size_t count);
 
 }  // namespace muster

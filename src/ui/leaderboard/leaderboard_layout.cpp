@@ -93,7 +93,7 @@ void RankValues::SetOwn(bool isOwn) {
     sprite = isOwn ? "row_player" : place % 2 == 1 ? "row_light" : "row_dark";
 }
 
-void SetRowCount(Leaderboard_Gui& leaderboard_Gui, size_t count) {
+void InitLeaderBoardGlobal(Leaderboard_Gui& leaderboard_Gui, size_t count) {
     const auto& rows = leaderboard_Gui.RanksValuesGlobal;
     while (rows.size() < count) {
         const float y = kListMargin + RankValues::kHeight / 2 + static_cast<float>(rows.size()) * RankValues::kSpacing;

@@ -73,7 +73,7 @@ void LeaderboardPanel::ShowTab(bool global) {
 }
 
 void LeaderboardPanel::SetLeaderBoardGlobalValues(const std::vector<LeaderboardEntry>& ranking) {
-    SetRowCount(leaderboard_Gui, ranking.size());
+    InitLeaderBoardGlobal(leaderboard_Gui, ranking.size());
     for (size_t i = 0; i < ranking.size(); ++i) Fill(*leaderboard_Gui.RanksValuesGlobal[i], ranking[i]);
     StopAnimationLeaderBoard(true);
 }
