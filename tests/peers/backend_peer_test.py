@@ -99,7 +99,8 @@ class BackendPeer(unittest.IsolatedAsyncioTestCase):
         for launch in (1, 2):
             await self.play("launch", "until Camp_Gui")
             await self.logged_in(launch)
-            await self.play("wait 10", "expect stats has {\"sockets\":1}", "quit")
+            self.assertEqual((await self.play("wait 10", "stats"))["sockets"], 1)
+            await self.play("quit")
         self.assertEqual(self.logins, [CREATION, "/login?_id=id%201"])
         self.assertEqual(self.game_paths, ["/?_id=id%201&hash=s3cret%26hash"] * 2)
 

@@ -1,0 +1,41 @@
+// Saves, as KEY=VALUE pairs joined by ";", from which the game starts and opens each of its menus.
+
+#include "engine/core/text.h"
+#include "engine/store/prefs_cipher.h"
+#include "fuzz/fuzzed_game.h"
+#include "state/save_keys.h"
+#include "ui/camp/camp_gui.h"
+#include "ui/ui_manager.h"
+
+namespace muster {
+namespace {
+
+void Store(std::string_view pair) {
+    const size_t equals = pair.find('=');
+    const std::string_view value = pair.substr(equals + 1);
+    PrefsCipher::Current().Decipher(value);
+    const auto key = FindSaveKey(pair.substr(0, equals));
+    if (!key) return;
+    const auto number = ParseInt(value);
+    key->type == SaveType::Integer && number ? key->Save(*number) : key->Save(value);
+}
+
+}  // namespace
+
+void Fuzz(const std::string& input) {
+    FuzzedGame game;
+    for (const std::string_view pair : Split(input, ';')) Store(pair);
+    game.LaunchToCamp();
+
+    Ui_Manager& ui = *game.Scene().ui_Manager;
+    const Camp_Gui& camp = *ui.camp_Gui;
+    for (Button* button : std::initializer_list<Button*>{camp.levels_Btn, camp.siege_Btn, camp.arena_Btn, camp.upgrade_Btn,
+                                                         camp.collection_Btn, camp.shop_Btn, camp.extras_Btn}) {
+        button->onClick();
+        game.Frame();
+        ui.CloseFrontPanel();
+        Require(ui.GetWhichGuiIsOpen() == WhichGuiIsOpen::Camp_Gui);
+    }
+}
+
+}  // namespace muster
