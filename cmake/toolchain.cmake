@@ -9,6 +9,9 @@ add_compile_options(-ffp-contract=off -fno-math-errno -Wall -Wextra -Werror -Wno
 if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
     # g++ 12 raises these inside std::string and std::vector on correct code.
     add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread)
+else()
+    # clang raises this inside libstdc++ 12's stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 add_link_options(-fuse-ld=mold)
 
