@@ -3,6 +3,7 @@
 #include "army/camp_content.h"
 #include "battle/battle_content.h"
 #include "progression/extras_content.h"
+#include "progression/challenge_script.h"
 #include "progression/player_level_manager.h"
 #include "progression/progression_content.h"
 #include "state/troop_kind.h"
@@ -17,6 +18,7 @@ struct GameContent {
     ExtrasContent extras = LoadExtrasContent();
     BattleContent battle = LoadBattleContent();
     std::vector<PlayerLevelValues> playerLevels = LoadPlayerLevels();
+    std::vector<ChallengeValues> challenges = LoadChallenges();
     Places places = LoadPlaces();
     ProgressionContent progression = LoadProgressionContent(troops);
 };

@@ -15,6 +15,7 @@ void BuildMainScene(MainScene& scene) {
     AddEnvironment(scene);
     LinkProgression(scene);
     AddUi(scene);
+    AddOnlineUi(scene);
 }
 
 }  // namespace muster

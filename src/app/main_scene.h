@@ -81,5 +81,6 @@ void AddOnline(MainScene& scene);
 void AddEnvironment(MainScene& scene);
 void LinkProgression(MainScene& scene);
 void AddUi(MainScene& scene);
+void AddOnlineUi(MainScene& scene);
 
 }  // namespace muster

@@ -1,5 +1,6 @@
 #include "app/game_content.h"
 #include "app/main_scene.h"
+#include "battle/game_controller.h"
 #include "engine/scene/game_object.h"
 #include "online/backend/sockets_connection.h"
 #include "online/backend/tovra_client.h"
@@ -35,6 +36,7 @@ void AddGameServer(MainScene& scene, GameObject& object) {
     search.messageHandler = &object.Add<MessageHandler>(scene.content.troops);
     search.messageHandler->connectionScreen = &search;
     search.messageHandler->multiplayerController = scene.multiplayerController = &object.Add<MultiplayerController>();
+    scene.gameController->multiplayerController = scene.multiplayerController;
 }
 
 }  // namespace

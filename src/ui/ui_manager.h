@@ -46,6 +46,9 @@ public:
     SpinerManager* spinerManager = nullptr;
 
     InternetValidator* internetValidator = nullptr;
+    ConnectionScreen* connectionScreen = nullptr;
+    SetUsernameConnection* setUsernameConnection = nullptr;
+    LeadeboardConnection* leadeboardConnection = nullptr;
     Environment_Manager* environment_Manager = nullptr;
     CustomEventsManager* customEventsManager = nullptr;
     PackagesManager* packagesManager = nullptr;
@@ -90,7 +93,11 @@ public:
     SiegePanel* sieges = nullptr;
 
     ArenaPanel* arena = nullptr;
+    DailyWins* dailyWins = nullptr;
+    TrophyRoad* trophyRoad = nullptr;
+    NameForm* nameForm = nullptr;
     LeaderboardPanel* leaderboard = nullptr;
+    OnlineRelay* online = nullptr;
 
     UpgradePanel* upgrade = nullptr;
     CollectionPanel* collection = nullptr;

@@ -33,6 +33,9 @@ struct Game_Gui : PanelHolder {
     Label* gameTrophiesEnemy_Txt = nullptr;
     Label* gameNameEnemy_Txt = nullptr;
 
+    /// The count-down before an arena match.
+    AnimatedWidget* fightSkeletonGraphic = nullptr;
+
     /// Sizes the strip's frame for content of that width; what does not fit scrolls.
     void SetArmyInfoScrollViewSize(float xSize) const;
 };

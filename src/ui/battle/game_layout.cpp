@@ -32,6 +32,7 @@ void LayOut(Game_Gui& game_Gui) {
                 .EXPOSE(trophies, game_Gui.gameTrophiesEnemy_Txt),
             Text("VS", 64).Size(120, 80).Tint(theme::kGold),
         }),
+        Animated("countdown").At(0, 140).Size(0).Hidden().BIND(game_Gui.fightSkeletonGraphic),
     });
 }
 // clang-format on
