@@ -8,6 +8,8 @@
 
 namespace muster {
 
+class TextInput;
+
 /// One of the five arenas, as the panel presents it.
 struct ArenaLook {
     const char* title;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/enum_names.h"
 #include "engine/store/player_prefs.h"
 #include "online/internet_validator.h"
 #include "progression/arena_manager.h"
