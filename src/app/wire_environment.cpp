@@ -19,7 +19,7 @@ void SurveyArmyField(const Army_Manager& army, const Grid_Manager& grids, Cleari
         const Vec3 at = camp.Position();
         if (camp.ActiveInHierarchy()) plots.push_back(Vec4(at.x, at.z, at.x, at.z) + kCampMargin);
     }
-    for (const GridParent* grid : {grids.gridCamp_Parent, grids.gridEnemy_Parent}) {
+    for (const GridParent* grid : {grids.gridCamp_Parent, grids.gridPlayer_Parent, grids.gridEnemy_Parent}) {
         if (grid->ActiveInHierarchy()) plots.push_back(grid->Plot() + kGridMargin);
     }
 }

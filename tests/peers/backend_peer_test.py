@@ -24,6 +24,7 @@ def completion(count):
 
 class BackendPeer(unittest.IsolatedAsyncioTestCase):
     async def asyncSetUp(self):
+        asyncio.get_running_loop().set_debug(False)
         self.logins, self.requests, self.game_paths, self.game_sockets = [], [], [], []
         server = await self.enterAsyncContext(websockets.serve(self.serve, "127.0.0.1", 0))
         self.port = server.sockets[0].getsockname()[1]

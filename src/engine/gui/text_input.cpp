@@ -8,7 +8,7 @@ namespace muster {
 
 void TextInput::Build() {
     constexpr float kFontSize = 52;
-    const Color ink = Color::Hex(0x3B2718);
+    const Color ink = Color::Hex(0xFFE5C5);
     raycastTarget = true;
     AddNodes(*this, {
                         muster::Text("", kFontSize).Inset(30, 8, 30, 8).Ink(ink.WithAlpha(0.45f)).PART(placeholder),

@@ -20,7 +20,8 @@ Node<Label> Threshold() {
 
 Node<Image> DailyWins(Arena_Gui& arena_Gui) {
     const Node<Image> frame = Frame("panel_wood").At(330, 78).Size(1160, 356).With({
-        Text("", 44).Row(kTop, -56, 56, 60).Tint(theme::kGold).BIND(arena_Gui.infoTitle_Txt),
+        Text("", 44).Row(kTop, -52, 56, 60).Tint(theme::kGold).BIND(arena_Gui.infoTitle_Txt),
+        Picture("inset_dark").Inset(30, 84, 30, 26),
     });
     for (int i = 0; i < PlayerPrefs_Saves::RewardsReceivedMax; ++i) {
         Make<DailyRewardSlot>(i + 1).At(static_cast<float>(i - 2) * kSlotSpacing, -30).BIND(arena_Gui.RewardRects).In(*frame);
@@ -34,8 +35,13 @@ Node<Widget> Stage(Arena_Gui& arena_Gui) {
         Picture().At(-600, 44).Size(480, 460).Having<Bob>(Vec2(0, 4)).BIND(arena_Gui.arena_Img),
         Make<Ribbon>("ribbon_red", "", 560.0f).At(-600, -212).EXPOSE(label, arena_Gui.arenaTitle_Txt),
         DailyWins(arena_Gui),
-        RaisedButton("button_blue", "Ranking").At(-30, -190).Size(400, 124).BIND(arena_Gui.arenaLeaderboard_Btn),
-        RaisedButton("button_green", "Battle!").At(550, -190).Size(680, 140).BIND(arena_Gui.searchBattle_Btn),
+        RaisedButton("button_blue", "Ranking").At(-30, -190).Size(440, 140).BIND(arena_Gui.arenaLeaderboard_Btn).With({
+            Picture("menu_leaderboard").At(kMidLeft, 70, 6).Size(96),
+        }),
+        Pressable("button_green").At(565, -190).Size(690, 140).BIND(arena_Gui.searchBattle_Btn).With({
+            Picture("menu_arena").At(-150, 10).Size(150),
+            Text("Battle!", 76).At(70, 5).Size(280, 96).Id(".label"),
+        }),
     });
 }
 
@@ -55,7 +61,7 @@ Node<Image> Road(Arena_Gui& arena_Gui) {
 
 Node<Image> Search(Arena_Gui& arena_Gui) {
     return Dimmer().Hidden().BIND(arena_Gui.searchBattlePanel).With({
-        Make<Dialog>("Arena", Vec2(860, 640), "panel_slate").With({
+        Make<Dialog>("Matchmaking", Vec2(860, 640), "panel_slate").With({
             Animated("loading").At(0, 76).Size(220).BIND(arena_Gui.searchAnimation),
             Text("Searching for an opponent...", 44).Row(kCenter, -88, 60, 60),
             RaisedButton("button_red", "Cancel").At(kBottom, 0, 108).BIND(arena_Gui.closeSearchBattle_Btn),
@@ -85,7 +91,7 @@ Node<Image> NameForm(Arena_Gui& arena_Gui) {
 }  // namespace
 
 void DailyRewardSlot::Build() {
-    Node(*this).Size(196, 220).With({
+    Node(*this).Size(192, 212).With({
         Picture("frame_selected").Inset(-8).PART(nextMark),
         Text("Win " + std::to_string(win), theme::kSmall).Row(kTop, -26, 36, 16),
         Picture().At(0, -2).Size(146, 130).PART(picture),
@@ -99,6 +105,7 @@ void RoadCard::Build() {
         Picture().At(0, 16).Size(116, 108).PART(picture),
         Text("", 30).Row(kBottom, 26, 36, 8).PART(amount),
         Threshold().PART(threshold),
+        Solid(theme::kCream.WithAlpha(0.6f)).At(kBottom, 0, -8).Size(6, 16),
         Picture("white_round").Tint(theme::kDim.WithAlpha(0.5f)).PART(claimedMark).With({Picture("check").Size(84)}),
         Picture("lock").At(kTopRight, -14, -12).Size(48).PART(lockedMark),
         Pressable("frame_selected").Inset(-8).PART(claim_Btn).With({
@@ -112,7 +119,7 @@ void RoadCard::Build() {
 void RoadSection::Build() {
     Node(*this).Size(0).With({
         Picture("fade_down").Fit(ImageFit::Stretch).Tint(arena.color).Pivot(kMidLeft).At(0, -30).Size(0, 360).PART(ground),
-        Picture(arena.picture).At(0, 4).Size(176, 170),
+        Picture(arena.picture).At(0, 4).Size(164, 160),
         Threshold().Tint(theme::kGold).PART(threshold),
     });
 }

@@ -1,4 +1,5 @@
 #include "engine/gui/pointer_area.h"
+#include "ui/kit/tabs.h"
 #include "ui/leaderboard/leaderboard_gui.h"
 
 namespace muster {
@@ -20,9 +21,9 @@ Node<Widget> Notice(std::string_view glyph, std::string_view text) {
 Node<Widget> Lists(Leaderboard_Gui& leaderboard_Gui) {
     return Group().BIND(leaderboard_Gui.leaderboardCanvasGroup).With({
         Group().Column(kCenter, 0, kRowWidth + 76).With({
-            Pressable<TabButton>("Global").At(kTop, -160, -206).BIND(leaderboard_Gui.global_Btn),
-            Pressable<TabButton>("Local").At(kTop, 160, -206).BIND(leaderboard_Gui.local_Btn),
             Frame("panel_wood").Inset(0, 244, 0, 20).With({
+                SheetTab(0, "Global").BIND(leaderboard_Gui.global_Btn),
+                SheetTab(1, "Local").BIND(leaderboard_Gui.local_Btn),
                 Picture("inset_dark").Inset(24),
                 Scroller(ScrollAxis::Vertical).Inset(28).BIND(leaderboard_Gui.globalCanvasGroup),
                 Group().BIND(leaderboard_Gui.localCanvasGroup).With({

@@ -12,6 +12,7 @@
 #include "ui/battle/battle_hud.h"
 #include "ui/battle/game_gui.h"
 #include "ui/camp/camp_gui.h"
+#include "ui/kit/tabs.h"
 #include "ui/leaderboard/leaderboard_gui.h"
 #include "ui/ui_manager.h"
 
@@ -63,13 +64,9 @@ void LeaderboardPanel::CloseLeaderboard() {
 }
 
 void LeaderboardPanel::ShowTab(bool global) {
-    isGlobalTab = global;
-    const bool isLoading = leaderboard_Gui.loadingSkeletonGraphic->ActiveSelf();
-    leaderboard_Gui.globalCanvasGroup->alpha = global && !isLoading ? 1 : 0;
     leaderboard_Gui.loadingSkeletonGraphic->alpha = global ? 1 : 0;
-    leaderboard_Gui.localCanvasGroup->alpha = global ? 0 : 1;
-    leaderboard_Gui.global_Btn->SetSelected(global);
-    leaderboard_Gui.local_Btn->SetSelected(!global);
+    SelectTab(global ? leaderboard_Gui.globalCanvasGroup : leaderboard_Gui.localCanvasGroup,
+              {{leaderboard_Gui.global_Btn, leaderboard_Gui.globalCanvasGroup}, {leaderboard_Gui.local_Btn, leaderboard_Gui.localCanvasGroup}});
 }
 
 void LeaderboardPanel::SetLeaderBoardGlobalValues(const std::vector<LeaderboardEntry>& ranking) {
@@ -118,7 +115,7 @@ void LeaderboardPanel::SetLoading(bool loading) {
     stopDelay.Stop();
     leaderboard_Gui.loadingSkeletonGraphic->ClearTracks();
     leaderboard_Gui.loadingSkeletonGraphic->SetActive(loading);
-    ShowTab(isGlobalTab);
+    leaderboard_Gui.globalCanvasGroup->alpha = loading ? 0 : 1;
 }
 
 void LeaderboardPanel::SetLeaderBoardGrid(const RankValues& row) {

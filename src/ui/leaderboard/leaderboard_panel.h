@@ -38,7 +38,6 @@ private:
     void SetSpectating(bool spectating);
 
     Leaderboard_Gui& leaderboard_Gui;
-    bool isGlobalTab = true;
     float lastTimeStartAnimation = -100;
     RoutineHandle stopDelay;
 };
