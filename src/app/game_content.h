@@ -2,8 +2,8 @@
 
 #include "army/camp_content.h"
 #include "battle/battle_content.h"
-#include "progression/extras_content.h"
 #include "progression/challenge_script.h"
+#include "progression/extras_content.h"
 #include "progression/player_level_manager.h"
 #include "progression/progression_content.h"
 #include "state/troop_kind.h"

@@ -16,8 +16,10 @@ namespace {
 void ReadAsLoginReply(const std::string& input) {
     try {
         const LoginReply login = LoginReply::Read(ParseJsonMessage(input));
-        const auto url = Url::Parse("ws", "ws://" + Url{login.address, login.port}.Authority() + "/?hash=" + PercentEncode(login.hash));
-        Require(url && url->host == login.address && url->port == login.port && QueryValue(url->target, "hash") == login.hash);
+        const auto url = Url::Parse(
+            "ws", "ws://" + Url{login.address, login.port}.Authority() + "/?hash=" + PercentEncode(login.hash));
+        Require(url && url->host == login.address && url->port == login.port &&
+                QueryValue(url->target, "hash") == login.hash);
         EventManager::TriggerEvent("RefreshAllSettings", {login.settings});
     } catch (const MessageError&) {
     }
@@ -29,7 +31,8 @@ void Fuzz(const std::string& input) {
     static FuzzedGame game;
     if (!game.Current().IsRunning()) game.LaunchToCamp();
     // Whatever the input before did, the game must find its way to being logged in.
-    Require(game.WaitUntil([] { return TovraClient::Instance().IsOpen() && !ServerData::Current().HashId.empty(); }, 10));
+    Require(
+        game.WaitUntil([] { return TovraClient::Instance().IsOpen() && !ServerData::Current().HashId.empty(); }, 10));
 
     SocketsConnection::Instance().GetData(input);
     ReadAsLoginReply(input);

@@ -14,7 +14,8 @@ void Require(bool condition, std::source_location place) {
     std::abort();
 }
 
-FuzzedGame::FuzzedGame(std::vector<std::string> overrides) : PlaySession({.launch = {.overrides = std::move(overrides)}}) {
+FuzzedGame::FuzzedGame(std::vector<std::string> overrides)
+    : PlaySession({.launch = {.overrides = std::move(overrides)}}) {
     for (const std::string preset : {"TutorialStep 10", "LevelsCompleted 14", "SiegesCompleted 1", "PlayerLevel 9",
                                      "PvPCode c0de", "Grid1 .|0|0|Knight.|1|1|Cannon"}) {
         RunCommand(*this, "preset " + preset);

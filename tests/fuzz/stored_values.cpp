@@ -17,7 +17,7 @@ void Store(std::string_view pair) {
     const auto key = FindSaveKey(pair.substr(0, equals));
     if (!key) return;
     const auto number = ParseInt(value);
-    key->type == SaveType::Integer && number ? key->Save(*number) : key->Save(value);
+    key->type == SaveType::Integer&& number ? key->Save(*number) : key->Save(value);
 }
 
 }  // namespace
@@ -29,8 +29,9 @@ void Fuzz(const std::string& input) {
 
     Ui_Manager& ui = *game.Scene().ui_Manager;
     const Camp_Gui& camp = *ui.camp_Gui;
-    for (Button* button : std::initializer_list<Button*>{camp.levels_Btn, camp.siege_Btn, camp.arena_Btn, camp.upgrade_Btn,
-                                                         camp.collection_Btn, camp.shop_Btn, camp.extras_Btn}) {
+    for (Button* button :
+         std::initializer_list<Button*>{camp.levels_Btn, camp.siege_Btn, camp.arena_Btn, camp.upgrade_Btn,
+                                        camp.collection_Btn, camp.shop_Btn, camp.extras_Btn}) {
         button->onClick();
         game.Frame();
         ui.CloseFrontPanel();

@@ -41,10 +41,17 @@ KeyValues Changed(KeyValues params, const KeyValues& changes) {
     return params;
 }
 
-const KeyValues kOpponent{{"ENEMY_ID", 8}, {"ENEMY_NAME", "<#FF0000>WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}, {"PLAYER_NAME", "Ann"},
-                          {"PLAYER_WIN_TROPHIES", 31}, {"PLAYER_LOSE_TROPHIES", -12}, {"PLAYER_DRAW_TROPHIES", 0},
-                          {"IS_PLAYER", true}, {"ENEMY_ELO", 900}, {"ENEMY_ARMY", ".|0|0|Giant"},
-                          {"ENEMY_ARMY_LEVELS", "Giant:13:1|"}, {"ENEMY_LEVEL", 20}};
+const KeyValues kOpponent{{"ENEMY_ID", 8},
+                          {"ENEMY_NAME", "<#FF0000>WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"},
+                          {"PLAYER_NAME", "Ann"},
+                          {"PLAYER_WIN_TROPHIES", 31},
+                          {"PLAYER_LOSE_TROPHIES", -12},
+                          {"PLAYER_DRAW_TROPHIES", 0},
+                          {"IS_PLAYER", true},
+                          {"ENEMY_ELO", 900},
+                          {"ENEMY_ARMY", ".|0|0|Giant"},
+                          {"ENEMY_ARMY_LEVELS", "Giant:13:1|"},
+                          {"ENEMY_LEVEL", 20}};
 
 Answer Opponent(const KeyValues& changes = {}) {
     return Command(DataTypes::SERVER_USER_JOINED, Changed(kOpponent, changes));
@@ -56,11 +63,14 @@ Answer Army(std::string grid, std::string summary) {
 
 Answer Top(const KeyValues& changes = {}) {
     return Command(DataTypes::SERVER_SHOW_TOP,
-                   Changed({{"ERROR.CODE", -1}, {"LEADERBOARD_NICKNAMES", Texts{std::string(300, 'W'), "</color>Bo", "Cy"}},
-                            {"LEADERBOARD_TROPHIES", std::vector{30, 20, 10}}, {"LEADERBOARD_LEVELS", std::vector{3, 2, 1}},
+                   Changed({{"ERROR.CODE", -1},
+                            {"LEADERBOARD_NICKNAMES", Texts{std::string(300, 'W'), "</color>Bo", "Cy"}},
+                            {"LEADERBOARD_TROPHIES", std::vector{30, 20, 10}},
+                            {"LEADERBOARD_LEVELS", std::vector{3, 2, 1}},
                             {"LEADERBOARD_GRID", Texts{kGrid, ".|99|0|Knight", kGrid}},
                             {"LEADERBOARD_ARMY_LEVELS", Texts(3, "Knight:1:2|")},
-                            {"LEADERBOARD_POSITION_CHANGES", std::vector{5, -2, 0}}}, changes));
+                            {"LEADERBOARD_POSITION_CHANGES", std::vector{5, -2, 0}}},
+                           changes));
 }
 
 /// What the server does on being asked `step`, and what the player is then told.
@@ -83,13 +93,17 @@ protected:
     }
 
     void OpenArena(const std::string& code) {
-        Play("preset SiegesCompleted 1\n preset LevelsCompleted 5\n preset Trophies 100\n preset TrophiesMax 120\n preset Name Ann");
+        Play(
+            "preset SiegesCompleted 1\n preset LevelsCompleted 5\n preset Trophies 100\n preset TrophiesMax 120\n "
+            "preset Name Ann");
         Play(std::string("preset Grid1 ") + kGrid + (code.empty() ? "" : "\n preset PvPCode " + code));
         LaunchToCamp();
         Play("tap camp_Gui.arena_Btn\n wait 1");
     }
 
-    Json Saves() { return {Play("saved Name"), Play("saved PvPCode"), Play("saved Trophies"), Play("saved TrophiesMax")}; }
+    Json Saves() {
+        return {Play("saved Name"), Play("saved PvPCode"), Play("saved Trophies"), Play("saved TrophiesMax")};
+    }
 
     /// Presses the button once for each fault; each must be told, and leave the saves and the panel as they were.
     void ExpectEachSurvived(const std::string& button, const std::vector<Fault>& faults) {
@@ -166,13 +180,20 @@ TEST_F(GameServer, AMatchSendsItsMessagesInOrderAndIgnoresASecondOpponent) {
     Play("until Results_Gui 90\n wait 3\n expect saved Trophies == 88");
     ExpectAllTextsFit();
 
-    const KeyValues validation{{"STORE", "google"}, {"VERSION", "1001"}, {"USERNAME", "Ann"}, {"PASSWORD", "c0de"},
-                               {"NICKNAME", "Ann"}, {"ARMY", kGrid}, {"ARMY_LEVELS", "Knight:1:2|"}, {"LEVEL", 1}};
-    EXPECT_THAT(requests, ElementsAre(WireMessage{WireKind::login, "", "", {{"user", ""}, {"password", ""}, {"zone", "VRN9"}}},
-                                      WireMessage{.cmd = "CLIENT_VALIDATE", .params = validation},
-                                      WireMessage{WireKind::joinRoom, "", "R1"},
-                                      WireMessage{.cmd = "CLIENT.JOINED", .room = "R1", .params = {{"PLAYER_NAME", "Ann"}}},
-                                      WireMessage{.cmd = "CLIENT.LOST", .room = "R1"}));
+    const KeyValues validation{{"STORE", "google"},
+                               {"VERSION", "1001"},
+                               {"USERNAME", "Ann"},
+                               {"PASSWORD", "c0de"},
+                               {"NICKNAME", "Ann"},
+                               {"ARMY", kGrid},
+                               {"ARMY_LEVELS", "Knight:1:2|"},
+                               {"LEVEL", 1}};
+    EXPECT_THAT(requests,
+                ElementsAre(WireMessage{WireKind::login, "", "", {{"user", ""}, {"password", ""}, {"zone", "VRN9"}}},
+                            WireMessage{.cmd = "CLIENT_VALIDATE", .params = validation},
+                            WireMessage{WireKind::joinRoom, "", "R1"},
+                            WireMessage{.cmd = "CLIENT.JOINED", .room = "R1", .params = {{"PLAYER_NAME", "Ann"}}},
+                            WireMessage{.cmd = "CLIENT.LOST", .room = "R1"}));
 
     // The next search closes this match's client, and a match that loses its own still counts on the device.
     Play("tap results_Gui.continue_Btn\n until Arena_Gui\n tap arena_Gui.searchBattle_Btn\n until Game_Gui");
@@ -184,7 +205,9 @@ TEST_F(GameServer, AMatchSendsItsMessagesInOrderAndIgnoresASecondOpponent) {
 TEST_F(GameServer, ACancelledSearchKeepsTheServersTrophiesAndFallsSilent) {
     OpenArena("c0de");
     answers["CLIENT_VALIDATE"] = Command(DataTypes::SERVER_CLIENT_VERIFIED, {{"TROPHIES", 40}, {"MAX_TROPHIES", 50}});
-    Play("tap arena_Gui.searchBattle_Btn\n wait 1\n back\n expect state == \"Between\"\n tap arena_Gui.closeSearchBattle_Btn");
+    Play(
+        "tap arena_Gui.searchBattle_Btn\n wait 1\n back\n expect state == \"Between\"\n tap "
+        "arena_Gui.closeSearchBattle_Btn");
     EXPECT_FALSE(Session().WaitUntil([&] { return !Play("text info_Gui.info_Txt").is_null(); }, 15));
     EXPECT_TRUE(server.connections.empty());
     EXPECT_EQ(Saves(), Json({"Ann", "c0de", 40, 50}));
@@ -195,20 +218,21 @@ TEST_F(GameServer, EveryFailedRegistrationUnblocksTheFormAndLeavesTheSaves) {
     OpenArena("");
     Play("type Zoë");
     const auto registered = [](KeyValues changes) {
-        return Command(DataTypes::SERVER_CLIENT_SET_USERNAME, Changed({{"TROPHIES", 1}, {"MAX_TROPHIES", 2}, {"PASSWORD", "n3w"}}, changes));
+        return Command(DataTypes::SERVER_CLIENT_SET_USERNAME,
+                       Changed({{"TROPHIES", 1}, {"MAX_TROPHIES", 2}, {"PASSWORD", "n3w"}}, changes));
     };
     ExpectEachSurvived("arena_Gui.username_Btn", {
-        {"login", Say({WireKind::loginError})},
-        {"CLIENT_VALIDATE", Code(0), kMaintenance},
-        {"CLIENT_VALIDATE", Code(1), kUpdate},
-        {"CLIENT_VALIDATE", Code(3), "Username is taken."},
-        {"CLIENT_VALIDATE", Code(2)},
-        {"CLIENT_VALIDATE", Code(-1), ""},
-        {"CLIENT_VALIDATE", kHangUp},
-        {"CLIENT_VALIDATE", kSilence},
-        {"CLIENT_VALIDATE", registered({{"PASSWORD", ""}})},
-        {"CLIENT_VALIDATE", registered({{"TROPHIES", true}})},
-    });
+                                                     {"login", Say({WireKind::loginError})},
+                                                     {"CLIENT_VALIDATE", Code(0), kMaintenance},
+                                                     {"CLIENT_VALIDATE", Code(1), kUpdate},
+                                                     {"CLIENT_VALIDATE", Code(3), "Username is taken."},
+                                                     {"CLIENT_VALIDATE", Code(2)},
+                                                     {"CLIENT_VALIDATE", Code(-1), ""},
+                                                     {"CLIENT_VALIDATE", kHangUp},
+                                                     {"CLIENT_VALIDATE", kSilence},
+                                                     {"CLIENT_VALIDATE", registered({{"PASSWORD", ""}})},
+                                                     {"CLIENT_VALIDATE", registered({{"TROPHIES", true}})},
+                                                 });
 
     // An answer that comes after the form was closed is stored, and leaves the player in the camp.
     answers["CLIENT_VALIDATE"] = kSilence;
@@ -216,21 +240,29 @@ TEST_F(GameServer, EveryFailedRegistrationUnblocksTheFormAndLeavesTheSaves) {
     registered({})(server.Newest());
     EXPECT_EQ(Play("wait 1\n state"), "Camp_Gui");
     EXPECT_EQ(Saves(), Json({"Zoë", "n3w", 1, 2}));
-    EXPECT_EQ(requests.back().params, (KeyValues{{"PASSWORD", ""}, {"STORE", "google"}, {"VERSION", "1001"}, {"USERNAME", "Zoë"}, {"NICKNAME", "Zoë"},
-                                                 {"IP", ""}, {"ARMY", kGrid}, {"ARMY_LEVELS", "Knight:1:2|"}, {"LEVEL", 1}}));
+    EXPECT_EQ(requests.back().params, (KeyValues{{"PASSWORD", ""},
+                                                 {"STORE", "google"},
+                                                 {"VERSION", "1001"},
+                                                 {"USERNAME", "Zoë"},
+                                                 {"NICKNAME", "Zoë"},
+                                                 {"IP", ""},
+                                                 {"ARMY", kGrid},
+                                                 {"ARMY_LEVELS", "Knight:1:2|"},
+                                                 {"LEVEL", 1}}));
 }
 
 TEST_F(GameServer, EveryFailedLeaderboardClosesAgainAndAShortOneShowsJustItsRows) {
     OpenArena("c0de");
-    ExpectEachSurvived("arena_Gui.arenaLeaderboard_Btn", {
-        {"login", Say({WireKind::loginError})},
-        {"CLIENT_SHOW_TOP", Code(0, DataTypes::SERVER_SHOW_TOP), kMaintenance},
-        {"CLIENT_SHOW_TOP", Code(1, DataTypes::SERVER_SHOW_TOP), kUpdate},
-        {"CLIENT_SHOW_TOP", Code(-1, DataTypes::SERVER_SHOW_TOP)},
-        {"CLIENT_SHOW_TOP", Top({{"LEADERBOARD_LEVELS", std::vector{1, 2}}})},
-        {"CLIENT_SHOW_TOP", kHangUp},
-        {"CLIENT_SHOW_TOP", kSilence},
-    });
+    ExpectEachSurvived("arena_Gui.arenaLeaderboard_Btn",
+                       {
+                           {"login", Say({WireKind::loginError})},
+                           {"CLIENT_SHOW_TOP", Code(0, DataTypes::SERVER_SHOW_TOP), kMaintenance},
+                           {"CLIENT_SHOW_TOP", Code(1, DataTypes::SERVER_SHOW_TOP), kUpdate},
+                           {"CLIENT_SHOW_TOP", Code(-1, DataTypes::SERVER_SHOW_TOP)},
+                           {"CLIENT_SHOW_TOP", Top({{"LEADERBOARD_LEVELS", std::vector{1, 2}}})},
+                           {"CLIENT_SHOW_TOP", kHangUp},
+                           {"CLIENT_SHOW_TOP", kSilence},
+                       });
 
     const auto row = [&](int index, const std::string& command, const std::string& part) {
         return Play(command + " leaderboard_Gui.RanksValuesGlobal[" + std::to_string(index) + "]." + part);

@@ -15,7 +15,9 @@ namespace {
 
 class HouseArmiesTest : public testing::Test {
 protected:
-    std::vector<ArmyValues> Read(const ArmyTexts& army) { return ReadOutsideArmy(army.grid, army.summary, roster).value(); }
+    std::vector<ArmyValues> Read(const ArmyTexts& army) {
+        return ReadOutsideArmy(army.grid, army.summary, roster).value();
+    }
 
     const TroopRoster roster = LoadTroopRoster();
     const HouseArmies armies{roster};

@@ -154,7 +154,8 @@ void SetRoadLength(const Arena_Gui& arena_Gui, float trophies) {
     for (size_t i = 0; i < sections.size(); ++i) {
         const float start = sections[i]->localPosition.x;
         const float from = i == 0 ? -Canvas::kReferenceWidth : 0;
-        const float to = i + 1 < sections.size() ? sections[i + 1]->localPosition.x : trophies + Canvas::kReferenceWidth;
+        const float to =
+            i + 1 < sections.size() ? sections[i + 1]->localPosition.x : trophies + Canvas::kReferenceWidth;
         sections[i]->ground->localPosition.x = from;
         sections[i]->ground->SetWidth((to - start) / sections[i]->localScale.x - from);
     }

@@ -114,7 +114,8 @@ void ArenaPanel::DelayAutoStartArenaBattle() {
     const Army_Manager& army = *ui.army_Manager;
     const auto levels = army.ConvertGridArmyValuesFromString(army.ReturnGridArmyValuesInString());
     SetArenaBattle(PlayerPrefs_Saves::LoadGrid(), levels.value());
-    SetArenaGamePanel(PlayerPrefs_Saves::LoadPlayerLevel(), PlayerPrefs_Saves::LoadTrophies(), PlayerPrefs_Settings::LoadName());
+    SetArenaGamePanel(PlayerPrefs_Saves::LoadPlayerLevel(), PlayerPrefs_Saves::LoadTrophies(),
+                      PlayerPrefs_Settings::LoadName());
 }
 
 void ArenaPanel::SetArenaBattle(const std::string& gridEnemy, const std::vector<ArmyValues>& armyLevels) {

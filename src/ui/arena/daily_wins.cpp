@@ -57,7 +57,8 @@ void DailyWins::UpdateArenaText() {
 
 Routine DailyWins::SetArenaText_CR(int seconds) {
     for (; seconds > 0; --seconds) {
-        arena_Gui.infoTitle_Txt->text = fmt::format("Next in: {}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+        arena_Gui.infoTitle_Txt->text =
+            fmt::format("Next in: {}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
         co_await Seconds(1);
     }
     Open();
@@ -65,7 +66,7 @@ Routine DailyWins::SetArenaText_CR(int seconds) {
 
 void DailyWins::SetArenaRewards() {
     const int received = Saves::LoadRewardsReceived();
-    for (int i = 0; DailyRewardSlot* slot : arena_Gui.RewardRects) {
+    for (int i = 0; DailyRewardSlot * slot : arena_Gui.RewardRects) {
         slot->receivedMark->SetActive(i < received);
         slot->nextMark->SetActive(i == received);
         slot->alpha = i++ > received ? kAheadAlpha : 1;
@@ -73,14 +74,14 @@ void DailyWins::SetArenaRewards() {
 }
 
 void DailyWins::SetArenaRewardsSprites() {
-    for (int i = 0; DailyRewardSlot* slot : arena_Gui.RewardRects) {
+    for (int i = 0; DailyRewardSlot * slot : arena_Gui.RewardRects) {
         const Reward& reward = ui.arena_Manager->Rewards.at(i++);
         slot->picture->sprite = GetRewardSpriteBasedOnID(reward.rewardID);
         slot->amount->text = TimesText(reward.rewardNumber);
     }
     const bool isOpened = Saves::LoadRewardsReceived() > kRandomChest;
-    arena_Gui.RewardRects[kRandomChest]->picture->sprite =
-        GetRewardSpriteBasedOnID(isOpened ? EnumName(ui.chestManager->GetPreviousChestType()) : RewardsID::RewardIdRandom);
+    arena_Gui.RewardRects[kRandomChest]->picture->sprite = GetRewardSpriteBasedOnID(
+        isOpened ? EnumName(ui.chestManager->GetPreviousChestType()) : RewardsID::RewardIdRandom);
 }
 
 void DailyWins::SetArenaRandomChestReward() {

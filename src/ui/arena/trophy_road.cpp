@@ -52,7 +52,8 @@ void TrophyRoad::SetArenasRects() {
 void TrophyRoad::SetArenaRewardsTrophies() {
     float length = kDivisions.back();
     for (const RewardTrophies& entry : ui.arena_Manager->RewardsTrophies) {
-        RoadCard& card = *Make<RoadCard>().BIND(arena_Gui.RewardsTrophiesRects).In(*arena_Gui.rewardsTrophiesContent_Rect);
+        RoadCard& card =
+            *Make<RoadCard>().BIND(arena_Gui.RewardsTrophiesRects).In(*arena_Gui.rewardsTrophiesContent_Rect);
         card.name = entry.reward.rewardID + " Trophies";
         card.picture->sprite = GetRewardSpriteBasedOnID(entry.reward.rewardID);
         card.amount->text = TimesText(entry.reward.rewardNumber);

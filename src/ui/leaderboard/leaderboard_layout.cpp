@@ -54,9 +54,12 @@ Node<Widget> Spectating(Leaderboard_Gui& leaderboard_Gui) {
 void RankValues::Build() {
     const std::string badge = place <= kMedals ? "rank_" + std::to_string(place) : "rank";
     Node(*this).Size(kRowWidth, kHeight).With({
-        Picture().At(-810, 0).Size(48).PART(rankArrow_Img).With({Text("", 28).At(0, -40).Size(90, 34).PART(rankArrow_Txt)}),
-        Picture(badge).At(-700, 0).Size(98).PART(rank_Img).With({Text(std::to_string(place), 42).Size(62, 50).PART(rank_Txt)}),
-        Make<LevelStar>().At(-570, 0).Scale(0.7f).Expose([](LevelStar& star) { return star.label; }, level_Txt, ".level_Txt"),
+        Picture().At(-810, 0).Size(48).PART(rankArrow_Img),
+        Text("", 28).At(-810, -27).Size(90, 34).PART(rankArrow_Txt),
+        Picture(badge).At(-700, 0).Size(98).PART(rank_Img),
+        Text(std::to_string(place), 42).At(-700, 0).Size(62, 50).PART(rank_Txt),
+        Make<LevelStar>().At(-570, 0).Scale(0.7f)
+            .Expose([](LevelStar& star) { return star.label; }, level_Txt, ".level_Txt"),
         Text("", 46).At(-30, 0).Size(940, 64).Align(kMidLeft).Verbatim().PART(name_Txt),
         Picture("plate").At(610, 0).Size(240, 68).With({
             Picture("trophy").At(kMidLeft, 12, 0).Size(80),

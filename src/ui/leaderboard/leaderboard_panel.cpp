@@ -32,9 +32,11 @@ void LeaderboardPanel::Init() {
     OnClick(ui.arena_Gui->arenaLeaderboard_Btn, [this] { OpenLeaderboard(); });
     OnClick(leaderboard_Gui.global_Btn, [this] { SetLeaderBoardGlobalPanel(); });
     OnClick(leaderboard_Gui.local_Btn, [this] { SetLeaderBoardLocalPanel(); });
-    OnClose(leaderboard_Gui.back_Btn, WhichGuiIsOpen::Leaderboard_Gui, [this] { CloseLeaderboard(); }, PressSound::Click);
-    OnClose(leaderboard_Gui.backSpectate_Btn, WhichGuiIsOpen::LeaderboardSpectate_Gui, [this] { ResetLeaderBoardGrid(); },
-            PressSound::Click);
+    OnClose(
+        leaderboard_Gui.back_Btn, WhichGuiIsOpen::Leaderboard_Gui, [this] { CloseLeaderboard(); }, PressSound::Click);
+    OnClose(
+        leaderboard_Gui.backSpectate_Btn, WhichGuiIsOpen::LeaderboardSpectate_Gui, [this] { ResetLeaderBoardGrid(); },
+        PressSound::Click);
 }
 
 void LeaderboardPanel::OpenLeaderboard() {
@@ -66,7 +68,8 @@ void LeaderboardPanel::CloseLeaderboard() {
 void LeaderboardPanel::ShowTab(bool global) {
     leaderboard_Gui.loadingSkeletonGraphic->alpha = global ? 1 : 0;
     SelectTab(global ? leaderboard_Gui.globalCanvasGroup : leaderboard_Gui.localCanvasGroup,
-              {{leaderboard_Gui.global_Btn, leaderboard_Gui.globalCanvasGroup}, {leaderboard_Gui.local_Btn, leaderboard_Gui.localCanvasGroup}});
+              {{leaderboard_Gui.global_Btn, leaderboard_Gui.globalCanvasGroup},
+               {leaderboard_Gui.local_Btn, leaderboard_Gui.localCanvasGroup}});
 }
 
 void LeaderboardPanel::SetLeaderBoardGlobalValues(const std::vector<LeaderboardEntry>& ranking) {
@@ -106,9 +109,8 @@ void LeaderboardPanel::StopAnimationLeaderBoard(bool succeeded) {
 }
 
 void LeaderboardPanel::DelayStopAnimation(bool succeed) {
-    leaderboard_Gui.loadingSkeletonGraphic->SetAnimation("Outro", false, [this, succeed] {
-        succeed ? SetLoading(false) : CloseLeaderboard();
-    });
+    leaderboard_Gui.loadingSkeletonGraphic->SetAnimation(
+        "Outro", false, [this, succeed] { succeed ? SetLoading(false) : CloseLeaderboard(); });
 }
 
 void LeaderboardPanel::SetLoading(bool loading) {
