@@ -12,6 +12,8 @@ namespace {
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr float kSmallestShare = 0.5f;
 constexpr float kShrinkStep = 0.96f;
+/// In bytes; more than any screen holds.
+constexpr std::size_t kLongestText = 8192;
 /// The height that one line needs, in ems.
 constexpr float kInkHeight = 0.95f;
 
@@ -109,16 +111,28 @@ char32_t TakeCharacter(std::string_view& text) {
     return code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) ? kReplacement : code;
 }
 
+/// Breaks the layout's characters into lines at its size, and notes how much room they take.
+std::vector<Line> Measure(TextLayout& layout, const TextFormat& format) {
+    std::vector<Line> lines = BreakLines(layout.characters, format.wrap ? format.box.x / layout.fontSize : INFINITY);
+    layout.extent = ExtentInEms(lines) * layout.fontSize;
+    layout.fits = layout.extent.x <= format.box.x && layout.extent.y <= format.box.y;
+    return lines;
+}
+
 }  // namespace
 
 TextLayout LayOutText(std::string_view text, const TextFormat& format) {
-    TextLayout layout{ReadCharacters(DecodeUtf8(text), format.richText), format.fontSize};
-    std::vector<Line> lines;
-    for (;; layout.fontSize *= kShrinkStep) {
-        lines = BreakLines(layout.characters, format.wrap ? format.box.x / layout.fontSize : INFINITY);
-        layout.extent = ExtentInEms(lines) * layout.fontSize;
-        layout.fits = layout.extent.x <= format.box.x && layout.extent.y <= format.box.y;
-        if (layout.fits || layout.fontSize <= format.fontSize * kSmallestShare) break;
+    TextLayout layout{ReadCharacters(DecodeUtf8(text.substr(0, kLongestText)), format.richText), format.fontSize};
+    std::vector<Line> lines = Measure(layout, format);
+    while (!layout.fits && layout.fontSize > format.fontSize * kSmallestShare) {
+        layout.fontSize *= kShrinkStep;
+        lines = Measure(layout, format);
+    }
+    // What a player wrote can be of any length, so it is cut short where shrinking is not enough.
+    while (!layout.fits && !format.richText && layout.characters.size() > 1) {
+        layout.characters.resize(layout.characters.size() * 15 / 16);
+        layout.characters.back().code = U'…';
+        lines = Measure(layout, format);
     }
     PlaceLines(layout, lines, format);
     return layout;
