@@ -53,7 +53,7 @@ ExtrasContent ReadExtrasContent(const DataNode& file) {
     return content;
 }
 
-int PickSlot(const WheelSlots& slots, float roll) {
+int GetNextSpinnerGift(const WheelSlots& slots, float roll) {
     float sum = 0;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         sum += slots[i].possibility;

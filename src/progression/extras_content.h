@@ -32,6 +32,6 @@ ExtrasContent LoadExtrasContent();
 ExtrasContent ReadExtrasContent(const DataNode& file);
 
 /// The slot that a `roll` from 0 to 1 falls on. A roll beyond the sum of the weights falls on the first.
-int PickSlot(const WheelSlots& slots, float roll);
+int GetNextSpinnerGift(const WheelSlots& slots, float roll);
 
 }  // namespace muster

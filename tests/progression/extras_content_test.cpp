@@ -35,7 +35,7 @@ TEST(ExtrasContent, ARollFallsOnTheFirstSlotWhoseRunningSumReachesIt) {
     slots[2].possibility = 0.25f;
     slots[5].possibility = 0.25f;
     for (const auto& [roll, slot] : {std::pair{0.0f, 0}, {0.25f, 0}, {0.26f, 2}, {0.75f, 5}, {0.76f, 0}}) {
-        EXPECT_EQ(PickSlot(slots, roll), slot) << roll;
+        EXPECT_EQ(GetNextSpinnerGift(slots, roll), slot) << roll;
     }
 }
 

@@ -56,8 +56,20 @@ TEST_F(Extras, TheGemWheelTakesItsPriceOrNothing) {
             expect text info_Gui.info_Txt == "Need more gems!"
             expect saved Gems == 59)");
     PlayerPrefs_Saves::SaveGems(1);
-    Play("tap extras_Gui.spinBuy_Btn\n expect saved Gems == 0");
+    Play("tap extras_Gui.spinBuy_Btn\n expect text extras_Gui.gems_Btn == \"0\"");
     EXPECT_THROW(Play("tap extras_Gui.back_Btn"), std::runtime_error) << "the panel takes no presses while it spins";
+}
+
+TEST_F(Extras, QuittingDuringASpinKeepsItsPrize) {
+    Open("preset Gems 60");
+    const auto holdings = [this] {
+        return Json{Play("saved Gold"), Play("saved Gems"), Play("saved ArmyValues_Hero_Archer")};
+    };
+    Json paidForNothing = holdings();
+    paidForNothing[1] = 0;
+    Play("tap extras_Gui.spin_Btn\n tap extras_Gui.spinBuy_Btn\n quit\n launch\n until Camp_Gui");
+    EXPECT_NE(Play("saved Gems"), 60);
+    EXPECT_NE(holdings(), paidForNothing);
 }
 
 TEST_F(Extras, TheGemWheelStopsOnThePrizeThatIsGrantedAndItsTroopLeadsToTheCamp) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/enum_names.h"
+#include "progression/reward_text.h"
 #include "ui/extras/extras_gui.h"
 #include "ui/kit/tabs.h"
 #include "ui/rewards/reward_looks.h"
@@ -72,9 +73,8 @@ void PrizeWheel::ShowPrizes(const WheelSlots& slots) {
         const float clockwise = 2 * kPi * static_cast<float>(prizes.size()) / static_cast<float>(slots.size());
         const Vec2 place = kPrizeRadius * Vec2(std::sin(clockwise), std::cos(clockwise));
         const std::string& id = slot.spinReward.rewardID;
-        const bool isCurrency = id == RewardsID::RewardIdGold || id == RewardsID::RewardIdGems;
         Group().At(place.x, place.y).Size(130).Bind(prizes, ".prizes").In(*face).With({
-            Picture(GetRewardSpriteBasedOnID(id)).At(0, 16).Size(isCurrency ? 96 : 150),
+            Picture(GetRewardSpriteBasedOnID(id)).At(0, 16).Size(IsChestID(id) ? 144 : 104),
             Text(fmt::format("x{}", slot.spinReward.rewardNumber), 38).At(0, -48).Size(130, 46).Id(".count"),
         });
     }

@@ -44,14 +44,12 @@ private:
     /// While a video plays or a wheel turns, neither the panel nor the back key answers.
     void SetSpinning(bool spinning);
     void OnVideoEnded(bool finished);
-    int GetNextSpinnerGift(bool isAd);
+    /// Draws the prize and credits it at once, so that quitting during the turn loses nothing. It shows at the stop.
+    void TurnWheel(bool isAd);
 
     Extras_Gui& extras_Gui;
     const ExtrasContent& content;
     NetworkClock& clock;
-    /// The slots last drawn for the gem wheel and the video wheel.
-    int nextGift = 0;
-    int nextGift_Ad = 0;
     RoutineHandle countDown;
 };
 

@@ -91,7 +91,7 @@ void ExtrasPanel::SpinnerLogic(bool isAd) {
     PlayerPrefs::Save();
     ui.profile->SetGemsTexts();
     SetSpinning(true);
-    ui.spinerManager->RotateSpiner(false, GetNextSpinnerGift(false));
+    TurnWheel(false);
 }
 
 void ExtrasPanel::SetSpinning(bool spinning) {
@@ -101,24 +101,26 @@ void ExtrasPanel::SetSpinning(bool spinning) {
 
 void ExtrasPanel::OnVideoEnded(bool finished) {
     if (!finished) return SetSpinning(false);
-    ui.spinerManager->RotateSpiner(true, GetNextSpinnerGift(true));
-}
-
-int ExtrasPanel::GetNextSpinnerGift(bool isAd) {
-    const float roll = Random::Range(0.0f, 1.0f);
-    if (!isAd) return nextGift = PickSlot(content.SpinnerSuperRewards, roll);
     RecordVideoWatched(clock);
     PlayerPrefs::Save();
     SetSpinnerText();
-    return nextGift_Ad = PickSlot(content.SpinnerRewards, roll);
+    TurnWheel(true);
 }
 
-void ExtrasPanel::GetSpinnerReward(bool isAd) {
-    SetSpinning(false);
-    Reward prize =
-        (isAd ? content.SpinnerRewards.at(nextGift_Ad) : content.SpinnerSuperRewards.at(nextGift)).spinReward;
+void ExtrasPanel::TurnWheel(bool isAd) {
+    const WheelSlots& slots = isAd ? content.SpinnerRewards : content.SpinnerSuperRewards;
+    const int nextGift = GetNextSpinnerGift(slots, Random::Range(0.0f, 1.0f));
+    Reward prize = slots.at(nextGift).spinReward;
     prize.rewardTier = ui.GetChestTierBasedOnCurrentTrophies();
-    ui.rewards->HandOut(prize, *extras_Gui.thisCanvas);
+    ui.rewards->GetRewards({prize});
+    ui.spinerManager->RotateSpiner(isAd, nextGift);
+}
+
+void ExtrasPanel::GetSpinnerReward(bool /*isAd*/) {
+    // A developer's trial spin was not paid for and has no prize.
+    if (ui.GetWhichGuiIsOpen() != WhichGuiIsOpen::Between) return;
+    SetSpinning(false);
+    ui.rewards->Present(*extras_Gui.thisCanvas);
 }
 
 }  // namespace muster

@@ -28,7 +28,7 @@ std::string GroupDigits(int number) {
 }
 
 std::string RealText(float number) {
-    return fmt::format("{:.7g}", number);
+    return fmt::format("{:.7g}", std::round(number * 100) / 100);
 }
 
 std::string LevelText(int level) {

@@ -38,7 +38,7 @@ Sprite UiSp(Army army);
 
 /// "1 234 567".
 std::string GroupDigits(int number);
-/// Up to seven significant digits and no trailing zeros: "1.2".
+/// Up to two decimals and no trailing zeros: "1.2".
 std::string RealText(float number);
 /// "Lvl 3".
 std::string LevelText(int level);

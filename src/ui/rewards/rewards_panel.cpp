@@ -45,8 +45,12 @@ void RewardsPanel::Init() {
 }
 
 void RewardsPanel::HandOut(const Reward& reward, Canvas& from) {
-    from.enabled = false;
     GetRewards({reward});
+    Present(from);
+}
+
+void RewardsPanel::Present(Canvas& from) {
+    from.enabled = false;
     OpenSteps([this, &from](Army troopUnlocked) {
         from.enabled = true;
         if (troopUnlocked == Army::None) return;

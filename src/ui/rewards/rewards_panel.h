@@ -30,6 +30,9 @@ public:
     /// troop kind was unlocked, the front panel is closed for the camp and the kind's card.
     void HandOut(const Reward& reward, Canvas& from);
 
+    /// The second half of `HandOut`, for a reward that `GetRewards` credited earlier.
+    void Present(Canvas& from);
+
     /// The hand-out of a reward of the trophy road.
     void GetArenaReward(const Reward& reward, Canvas& from);
 
