@@ -21,6 +21,8 @@ constexpr int kLongestWayHomeSeconds = 1200;
 constexpr const char* kBalances[] = {"Gold",         "Gems",       "Exp",        "LevelsFlags",    "Trophies",
                                      "CommonStones", "RareStones", "EpicStones", "LegendaryStones"};
 
+constexpr const char* kFieldEmptiers[] = {"camp_Gui.resetGridConfirm_Btn", "camp_Gui.loadGrid2_Btn", "camp_Gui.loadGrid3_Btn"};
+
 }  // namespace
 
 void Monkey::Play(int inputs) {
@@ -149,6 +151,9 @@ Vec2 Monkey::AnyPoint() {
 std::optional<Vec2> Monkey::AnyControl() {
     std::vector<Vec2> controls;
     for (const WidgetReport& widget : VisibleWidgets()) {
+        // A monkey that kept clearing its army, or switching to an empty one, would seldom see a battle.
+        const bool emptiesField = std::ranges::find(kFieldEmptiers, widget.id) != std::end(kFieldEmptiers);
+        if (emptiesField && random.Range(0, 10) > 0) continue;
         if (widget.pressable && widget.isButton) controls.push_back(widget.rect.Center());
     }
     if (controls.empty()) return std::nullopt;
