@@ -21,7 +21,8 @@ constexpr int kLongestWayHomeSeconds = 1200;
 constexpr const char* kBalances[] = {"Gold",         "Gems",       "Exp",        "LevelsFlags",    "Trophies",
                                      "CommonStones", "RareStones", "EpicStones", "LegendaryStones"};
 
-constexpr const char* kFieldEmptiers[] = {"camp_Gui.resetGridConfirm_Btn", "camp_Gui.loadGrid2_Btn", "camp_Gui.loadGrid3_Btn"};
+constexpr const char* kFieldEmptiers[] = {"camp_Gui.resetGridConfirm_Btn", "camp_Gui.loadGrid2_Btn",
+                                          "camp_Gui.loadGrid3_Btn"};
 
 }  // namespace
 
