@@ -23,7 +23,9 @@ ExtrasPanel::ExtrasPanel(Ui_Manager& ui, const ExtrasContent& content, NetworkCl
 void ExtrasPanel::Init() {
     SetStoneChests();
     SetStoneChestPanel();
-    InitWheels();
+    SetSpinnerRewards();
+    SetSpinnerSuperRewards();
+    BindWheels();
     ui.rewards->credited.Add([this] { SetStoneChests(); });
     ui.shop->BindCounters(*extras_Gui.gold_Btn, *extras_Gui.gems_Btn, ShopOpener::Extras);
 

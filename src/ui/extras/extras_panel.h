@@ -33,7 +33,9 @@ private:
     void GetStoneChest(const StoneChestCard& chest);
     void SetExtrasIndicator();
 
-    void InitWheels();
+    void SetSpinnerRewards();
+    void SetSpinnerSuperRewards();
+    void BindWheels();
     int VideoSpinsLeft() const;
     /// Starts a new day's video spins if one has begun, and shows how many are left.
     void RefreshVideoSpins();

@@ -23,11 +23,24 @@ using namespace std::chrono_literals;
 constexpr Color kUnaffordable{1, 0, 0, 0.9f};
 constexpr Color kAffordable = theme::kCream.WithAlpha(0.8f);
 
+/// A slot's prize, in the chest tier of the present trophies.
+Reward GetSpinnerRewardsBasedOnIndex(const WheelSlots& slots, int index) {
+    Reward prize = slots.at(index).spinReward;
+    prize.rewardTier = Ui_Manager::GetChestTierBasedOnCurrentTrophies();
+    return prize;
+}
+
 }  // namespace
 
-void ExtrasPanel::InitWheels() {
+void ExtrasPanel::SetSpinnerRewards() {
     extras_Gui.videoWheel->ShowPrizes(content.SpinnerRewards);
+}
+
+void ExtrasPanel::SetSpinnerSuperRewards() {
     extras_Gui.gemWheel->ShowPrizes(content.SpinnerSuperRewards);
+}
+
+void ExtrasPanel::BindWheels() {
     ui.spinerManager->view = this;
     ui.spinerManager->spiner = extras_Gui.gemWheel->face;
     ui.spinerManager->spiner_ad = extras_Gui.videoWheel->face;
@@ -110,9 +123,7 @@ void ExtrasPanel::OnVideoEnded(bool finished) {
 void ExtrasPanel::TurnWheel(bool isAd) {
     const WheelSlots& slots = isAd ? content.SpinnerRewards : content.SpinnerSuperRewards;
     const int nextGift = GetNextSpinnerGift(slots, Random::Range(0.0f, 1.0f));
-    Reward prize = slots.at(nextGift).spinReward;
-    prize.rewardTier = ui.GetChestTierBasedOnCurrentTrophies();
-    ui.rewards->GetRewards({prize});
+    ui.rewards->GetRewards({GetSpinnerRewardsBasedOnIndex(slots, nextGift)});
     ui.spinerManager->RotateSpiner(isAd, nextGift);
 }
 

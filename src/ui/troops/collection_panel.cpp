@@ -54,9 +54,11 @@ void CollectionPanel::SetCollectionViewContent() {
 void CollectionPanel::SetSelectedCollectionCard(Army army, bool snap) {
     targetArmyCollection = army;
     Refresh();
-    if (!snap) return;
-    const CollectionCard& card = *collection_Gui.CollectionRects.at(GetTargetIndexCollection());
-    ScrollRectExtensions::SnapTo(*collection_Gui.collectionScroll_Scroll, card);
+    if (snap) SnapCollectionToChild(*collection_Gui.CollectionRects.at(GetTargetIndexCollection()));
+}
+
+void CollectionPanel::SnapCollectionToChild(const Widget& targetRect) {
+    ScrollRectExtensions::SnapTo(*collection_Gui.collectionScroll_Scroll, targetRect);
 }
 
 void CollectionPanel::Refresh() {
@@ -87,7 +89,7 @@ void CollectionPanel::SetCollectionTargetButtons(int target) {
 void CollectionPanel::ShowActions() {
     const bool unlocked = ui.army_Manager->GetValuesBasedOnID(targetArmyCollection).isAvailable;
     const UpgradeProgress progress = UpgradeProgress::Of(*ui.army_Manager, targetArmyCollection);
-    collection_Gui.experience->Show(ui.upgrade->ExpForLevelUp(), progress.IsReady() ? progress.ExpGained() : 0);
+    ui.upgrade->SetExpInfoLevelUpCard(*collection_Gui.experience, progress.IsReady() ? progress.ExpGained() : 0);
     collection_Gui.getCards_Btn->price->SetNumber(progress.GemsForMissingCards());
     collection_Gui.getCards_Btn->SetActive(unlocked && progress.IsShort());
     collection_Gui.upgradeCard_Btn->SetActive(unlocked && !progress.IsShort());
@@ -99,9 +101,13 @@ int CollectionPanel::GetTargetIndexCollection() const {
     return static_cast<int>(std::ranges::find(cards, targetArmyCollection, &CollectionCard::army) - cards.begin());
 }
 
+Army CollectionPanel::GetTargetArmyCollectionBasedOnRects(int index) const {
+    return collection_Gui.CollectionRects.at(index)->army;
+}
+
 void CollectionPanel::StepSelection(int step) {
     const int index = std::clamp(GetTargetIndexCollection() + step, 0, kKindCount - 1);
-    SetSelectedCollectionCard(collection_Gui.CollectionRects.at(index)->army, true);
+    SetSelectedCollectionCard(GetTargetArmyCollectionBasedOnRects(index), true);
 }
 
 void CollectionPanel::CheckCanGetMaxCards() {

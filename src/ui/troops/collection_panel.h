@@ -28,6 +28,8 @@ private:
     void SetCollectionTargetButtons(int target);
     void ShowActions();
     int GetTargetIndexCollection() const;
+    Army GetTargetArmyCollectionBasedOnRects(int index) const;
+    void SnapCollectionToChild(const Widget& targetRect);
     void NextCollectionTroop() { StepSelection(1); }
     void PreviousCollectionTroop() { StepSelection(-1); }
     void StepSelection(int step);

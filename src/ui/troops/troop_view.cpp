@@ -70,9 +70,13 @@ void TroopView_Gui::ShowSummary(const TroopKind& kind, int level) const {
 
 void TroopView_Gui::ShowUpgradeButton(const UpgradeProgress& progress) const {
     upgradeCard_Btn->sprite = GetUpgradeSpriteBasedOnAmount(progress);
-    upgradeCard_Btn->icon->SetActive(!progress.AtTop());
+    upgradeCard_Btn->icon->sprite = progress.AtTop() ? "icon_star" : general_Gui.goldSR;
     upgradeCard_Btn->price->text = progress.AtTop() ? "Max Lvl" : std::to_string(progress.GoldNeeded());
     upgradeCard_Btn->price->color = GetUpgradeColorBasedOnGold(PlayerPrefs_Saves::LoadGold() >= progress.GoldNeeded());
+}
+
+void TroopView_Gui::ResetAbillitiesRects() const {
+    for (StatTile* line : AbillitiesRects) line->SetActive(false);
 }
 
 void TroopView_Gui::ShowAbillity(const TroopKind& kind, const UpgradeProgress& progress,
@@ -83,7 +87,7 @@ void TroopView_Gui::ShowAbillity(const TroopKind& kind, const UpgradeProgress& p
     abillityUnlockedMark->SetActive(HasAbillity(progress.level));
     lockedPanel->SetActive(!HasAbillity(progress.level));
 
-    for (StatTile* line : AbillitiesRects) line->SetActive(false);
+    ResetAbillitiesRects();
     const DisplaySA ability = display.GetDisplaySABasedOnID(kind.army).value_or(DisplaySA{});
     for (std::size_t i = 0; const DisplaySAVar& number : ability.variables) {
         const DisplaySAVarInfo info = DisplaySA_Manager::GetDisplaySAVarInfo(number.variableID).value();

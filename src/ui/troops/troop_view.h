@@ -83,6 +83,7 @@ private:
     std::string IdOf(const char* field) const { return thisCanvas->id + '.' + field; }
 
     void ShowSummary(const TroopKind& kind, int level) const;
+    void ResetAbillitiesRects() const;
     void ShowAbillity(const TroopKind& kind, const UpgradeProgress& progress, const DisplaySA_Manager& display) const;
     void ShowUpgradeButton(const UpgradeProgress& progress) const;
 };

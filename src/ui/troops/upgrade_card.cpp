@@ -108,14 +108,15 @@ void UpgradePanel::Upgrade(Army army, const std::function<void(int)>& refresh) {
     ui.audio_Manager->Upgrade();
 }
 
-int UpgradePanel::ExpForLevelUp() const {
-    return ui.playerLevel_Manager->GetExpForLevelUpBasedOnPlayerLevel(PlayerPrefs_Saves::LoadPlayerLevel());
+void UpgradePanel::SetExpInfoLevelUpCard(ExpGauge& gauge, int expGained) const {
+    const int level = PlayerPrefs_Saves::LoadPlayerLevel();
+    gauge.Show(ui.playerLevel_Manager->GetExpForLevelUpBasedOnPlayerLevel(level), expGained);
 }
 
 void UpgradePanel::SetLevelUpCardPanel(int expGained) {
     const ArmyInspector& record = ui.army_Manager->GetValuesBasedOnID(targetArmy);
     upgrade_Gui.cardLevelUpPanel->SetActive(true);
-    upgrade_Gui.experience->Show(ExpForLevelUp(), expGained);
+    SetExpInfoLevelUpCard(*upgrade_Gui.experience, expGained);
     upgrade_Gui.levelUpCard_Rect->Show(record, record.level, ui.army_Manager->GetArmyCards(targetArmy));
     upgrade_Gui.infoLevelUp_Txt->text = LevelText(record.level);
     upgrade_Gui.levelUpStats->Show(record, record.level);

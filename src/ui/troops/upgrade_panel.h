@@ -9,6 +9,7 @@
 
 namespace muster {
 
+class ExpGauge;
 class TroopStage;
 struct TroopView_Gui;
 
@@ -31,8 +32,8 @@ public:
     /// Raises the kind a level, or tells the player why not. `refresh` redraws the caller's own view, given the
     /// experience gained, before a power-up panel is laid over it.
     void Upgrade(Army army, const std::function<void(int expGained)>& refresh);
-    /// The experience that the player's present level asks for.
-    int ExpForLevelUp() const;
+    /// Shows the player's level and experience on a gauge, with an upgrade's gain.
+    void SetExpInfoLevelUpCard(ExpGauge& gauge, int expGained) const;
 
 private:
     void SetUpgradeViewContent();
