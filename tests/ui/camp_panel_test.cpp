@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "army/army_manager.h"
+#include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "support/game_fixture.h"
 #include "ui/camp/camp_gui.h"
@@ -82,6 +83,16 @@ TEST_F(CampScreen, TheTooltipWarnsOfTheCopyLimitAndThePowerCap) {
     Play("place Musketeer 2 2\n place Knight 2 1\n place Knight 2 0");
     EXPECT_EQ(Camp().troopInfoCost_Txt->color, red);
     EXPECT_NE(Camp().troopInfoAvailability_Txt->color, red);
+}
+
+TEST_F(CampScreen, TheTooltipNeverHidesTheCampThatItTellsOf) {
+    Play("preset LevelsCompleted 1\n preset PlayerLevel 20");
+    LaunchToCamp();
+    for (const ArmyInspector& kind : Scene().army_Manager->GetArmyInspectorValues()) {
+        Ui().camp->SetTroopInfo(kind.army, true, {}, {});
+        const Vec3 camp = Camera::Foremost(kind.Camp->GetWorld())->WorldToScreenPoint(kind.Camp->Position());
+        EXPECT_FALSE(Camp().troopInfoPanel->ScreenRect().Contains(camp)) << kind.name;
+    }
 }
 
 TEST_F(CampScreen, ClosingTheNewTroopCardLocksTheCampUntilTheCameraArrives) {

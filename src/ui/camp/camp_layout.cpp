@@ -65,7 +65,7 @@ Node<Widget> Menus(Camp_Gui& camp_Gui) {
 }
 
 Node<Image> Tooltip(Camp_Gui& camp_Gui) {
-    return Picture("tooltip").At(kBottomRight, -286, 228).Size(540, 424).Hidden().BIND(camp_Gui.troopInfoPanel).With({
+    return Picture("tooltip").Size(540, 424).Hidden().BIND(camp_Gui.troopInfoPanel).With({
         Picture().At(kTopLeft, 76, -46).Size(112).BIND(camp_Gui.troopInfoCard).With({
             Picture().Inset(8).BIND(camp_Gui.troopInfoArmy_Img),
         }),
@@ -123,8 +123,8 @@ void LayOutFieldHints(Camp_Gui& camp_Gui) {
     });
     FieldMarker(field).Hidden().BIND(camp_Gui.focusTroop_Rect).With({
         Group().BIND(camp_Gui.focusTroopPanel_Rect).With({
-            Make<Ribbon>("ribbon_gold", "New Troop!", 520.0f).At(0, 190),
-            Picture("arrow_down").At(0, 90).Size(96).Having<Bob>(),
+            Make<Ribbon>("ribbon_gold", "New Troop!", 520.0f).At(0, 86),
+            Picture("arrow_down").At(0, -10).Size(96).Having<Bob>(),
         }),
     });
 }

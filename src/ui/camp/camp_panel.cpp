@@ -45,7 +45,7 @@ CampPanel::CampPanel(Ui_Manager& ui) : PanelFamily(ui, SetUpStep::Camp), camp_Gu
 }
 
 void CampPanel::Init() {
-    ShowTroopCanvasVisibility(PlayerPrefs_Settings::LoadTroopCanvasVisibility());
+    InitTroopCanvasVisibility();
     SetLoadButtons(PlayerPrefs_Saves::LoadGridID());
     SetUpgradeIndicator_Txt();
     BindField();
@@ -196,15 +196,20 @@ void CampPanel::SetTroopCanvasVisibility() {
                                                             : mode;
     Choice::SaveTroopCanvasVisibility(next);
     PlayerPrefs::Save();
-    ShowTroopCanvasVisibility(next);
+    InitTroopCanvasVisibility();
 }
 
-void CampPanel::ShowTroopCanvasVisibility(std::string_view mode) {
+void CampPanel::InitTroopCanvasVisibility() {
+    const std::string mode = PlayerPrefs_Settings::LoadTroopCanvasVisibility();
+    SetTroopCanvasVisibilityButtonSpriteBasedOnID(mode);
+    ui.army_Manager->SetTroopsCanvasVisibility(mode);
+}
+
+void CampPanel::SetTroopCanvasVisibilityButtonSpriteBasedOnID(std::string_view mode) {
     Sprite& sprite = camp_Gui.troopCanvasVisibility_Btn->icon->sprite;
     if (mode == PlayerPrefs_Settings::AllVisible) sprite = camp_Gui.allVisible;
     if (mode == PlayerPrefs_Settings::CountVisible) sprite = camp_Gui.countVisible;
     if (mode == PlayerPrefs_Settings::NoVisible) sprite = camp_Gui.noVisible;
-    ui.army_Manager->SetTroopsCanvasVisibility(mode);
 }
 
 void CampPanel::ShowInfo(std::string_view info, Vec3 position, bool useIcon, std::string_view iconID) {

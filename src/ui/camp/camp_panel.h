@@ -47,7 +47,8 @@ private:
     void OpenResetConfirm();
     void CloseResetConfirm();
     void SetTroopCanvasVisibility();
-    void ShowTroopCanvasVisibility(std::string_view mode);
+    void InitTroopCanvasVisibility();
+    void SetTroopCanvasVisibilityButtonSpriteBasedOnID(std::string_view mode);
     void MoveDragTroopAnim();
     void CloseNewTroopCard();
     static bool HasWonALevel();

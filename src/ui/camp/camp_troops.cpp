@@ -4,6 +4,7 @@
 
 #include "army/army_manager.h"
 #include "army/camera_manager.h"
+#include "engine/render/camera.h"
 #include "engine/tween/tween.h"
 #include "ui/camp/camp_gui.h"
 #include "ui/camp/camp_panel.h"
@@ -28,6 +29,15 @@ const std::array<HintedDrag, 5> kHintedDrags{{{Army::Spear_Man, {8, 0, 0}},
 const Vec3 kHandFromCamp{-1, 0, 1};
 const Vec3 kFocusAboveCamp{0, 3, 0};
 
+/// The tooltip stands in the bottom right corner, or on the left when it would hide the camp that it tells of.
+void PlaceTooltip(Widget& tooltip, const GameObject& camp) {
+    Node(tooltip).At(kBottomRight, -286, 228);
+    const Camera* camera = Camera::Foremost(camp.GetWorld());
+    if (!camera) return;
+    const Rect campArea = Rect::Around(camera->WorldToScreenPoint(camp.Position()), Vec2(120 * Canvas::ScreenScale()));
+    if (!campArea.Overlap(tooltip.ScreenRect()).IsEmpty()) Node(tooltip).At(kBottomLeft, 420, 440);
+}
+
 }  // namespace
 
 void CampPanel::SetTroopInfo(Army army, bool isSelected, Color yellow, Color red) {
@@ -37,6 +47,7 @@ void CampPanel::SetTroopInfo(Army army, bool isSelected, Color yellow, Color red
 
     const Army_Manager& manager = *ui.army_Manager;
     const ArmyInspector& kind = manager.GetValuesBasedOnID(army);
+    PlaceTooltip(*camp_Gui.troopInfoPanel, *kind.Camp);
     camp_Gui.troopInfoCard->sprite = GetBackGroundUpgradeBasedOnRarity(kind.rarity);
     camp_Gui.troopInfoArmy_Img->sprite = ArmySp(army);
     camp_Gui.troopInfoName_Txt->text = kind.name;
