@@ -57,6 +57,23 @@ TEST_F(Bindings, Sieges) {
           {"siege_Gui.back_Btn", "Camp_Gui", kBack}});
 }
 
+TEST_F(Bindings, ArenaAndLeaderboard) {
+    Walk({{"camp_Gui.arena_Btn", "Username"},
+          {"arena_Gui.closeUserName_Btn", "Camp_Gui", kBack},
+          {"camp_Gui.arena_Btn", "Username"},
+          {kBackKey, "Camp_Gui", kBack},
+          {"camp_Gui.arena_Btn", "Username"}});
+    Play("tap arena_Gui.usernameInputField\n type Marshal\n tap arena_Gui.username_Btn\n until Arena_Gui\n wait 1");
+    Walk({{"arena_Gui.arenaLeaderboard_Btn", "Leaderboard_Gui"}});
+    Play("wait 5");
+    Walk({{"leaderboard_Gui.local_Btn", "Leaderboard_Gui"},
+          {"leaderboard_Gui.global_Btn", "Leaderboard_Gui"},
+          {"leaderboard_Gui.RanksValuesGlobal[0].grid_Btn", "LeaderboardSpectate_Gui"},
+          {"leaderboard_Gui.backSpectate_Btn", "Leaderboard_Gui"},
+          {"leaderboard_Gui.back_Btn", "Arena_Gui"},
+          {"arena_Gui.back_Btn", "Camp_Gui", kBack}});
+}
+
 TEST_F(Bindings, Shop) {
     Walk({{"camp_Gui.shop_Btn", "Shop_Gui"},
           {"shop_Gui.consumables_Btn", "Shop_Gui"},
