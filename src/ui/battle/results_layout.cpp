@@ -43,8 +43,8 @@ Node<Widget> ArenaBlock(Results_Gui& results_Gui) {
 
 void StoneItem::Build() {
     Node(*this).Size(0).With({
-        Picture(RaritySprite("stone_", rarity)).At(0, -12).Size(116),
-        Text("", 50).At(0, -88).Size(144, 56).PART(label),
+        Picture(RaritySprite("stone_", rarity)).At(0, -38).Size(116),
+        Text("", 50).At(0, -116).Size(144, 56).PART(label),
     });
 }
 
