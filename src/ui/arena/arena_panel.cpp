@@ -119,7 +119,7 @@ void ArenaPanel::DelayAutoStartArenaBattle() {
 }
 
 void ArenaPanel::SetArenaBattle(const std::string& gridEnemy, const std::vector<ArmyValues>& armyLevels) {
-    OpenBattlefield(ui, ArenaOf(PlayerPrefs_Saves::LoadTrophies()).environment);
+    SetArenaEnvironmentBasedOnTrophies();
     ui.cameraManager_Battle->blockTouches = true;
     ui.grid_Manager->SetGridFinalEnemy(gridEnemy, armyLevels, ui.grid_Manager->SetGridCorners(gridEnemy), true);
     arena_Gui.SetCanvas(false);
@@ -127,6 +127,10 @@ void ArenaPanel::SetArenaBattle(const std::string& gridEnemy, const std::vector<
     EnlistArmies(ui, armyLevels);
     StartCountDown();
     ui.audio_Manager->PlayBattleMusic();
+}
+
+void ArenaPanel::SetArenaEnvironmentBasedOnTrophies() {
+    OpenBattlefield(ui, ArenaOf(PlayerPrefs_Saves::LoadTrophies()).environment);
 }
 
 void ArenaPanel::StartCountDown() {

@@ -30,6 +30,8 @@ private:
     void SearchBattle();
     void OpenSearchBattle();
     void DelayAutoStartArenaBattle();
+    /// Opens the battlefield in the arena of the current trophies, with the player's army on it.
+    void SetArenaEnvironmentBasedOnTrophies();
     void StartCountDown();
 
     Arena_Gui& arena_Gui;
