@@ -139,4 +139,8 @@ void BotAttack_Ranged::RangedAttackLanded(int attackIndex, BotController* target
     botController.botParticles.PlayParticles_OnLanded(landingPoint);
 }
 
+void BotAttack_Ranged::ProjectilePlayAudio(AudioType type, Vec3 position) {
+    botController.botAudio.PlayAudio(type, position);
+}
+
 }  // namespace muster

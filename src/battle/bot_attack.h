@@ -72,6 +72,7 @@ public:
     void Reload();
     /// `target` is null when it is gone.
     void RangedAttackLanded(int attackIndex, BotController* target, Vec3 landingPoint);
+    void ProjectilePlayAudio(AudioType type, Vec3 position);
 };
 
 }  // namespace muster

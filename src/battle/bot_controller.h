@@ -53,9 +53,13 @@ public:
     bool IsDead() const { return botInfo.isDead; }
     bool IsTroopType(TroopType type) const;
     AttackLogic GetAttackLogic() const;
+    bool HasSpecialSearchTargetType() const { return botInfo.GetSearchTroopType() != TroopType::DEFAULT; }
+    int GetLowPriority() const { return botInfo.clientStats->agentLowPriority; }
+    int GetHighPriority() const { return botInfo.clientStats->agentHighPriority; }
     int GetBotLayer() const;
     unsigned GetEnemyLayerMask() const;
-    float GetRemainingHealthPercent() const { return botInfo.health / botInfo.GetStartingHealth(); }
+    float GetRemainingHealthPercent() const { return GetRemainingHealth() / botInfo.GetStartingHealth(); }
+    float GetRemainingHealth() const { return botInfo.health; }
 
     /// The troop it is after, if that one lives.
     BotController* Target() const;
@@ -100,6 +104,7 @@ private:
     void Move();
     Vec3 Destination() const;
     bool EnemyInArea() const;
+    float CalculateDistFromArea() const { return SqrMagnitude(botInfo.areaPos - GetPos()); }
 
     void FollowDebugSwitches();
     float DamageToTake(const Hit& hit);

@@ -74,14 +74,14 @@ void BotController::RefreshTarget() {
 }
 
 void BotController::FindTarget() {
-    const TroopType sought = botInfo.GetSearchTroopType();
-    const auto isSought = [sought](const BotController* bot) {
-        return sought != TroopType::DEFAULT && bot && bot->IsTroopType(sought);
+    const bool hasSpecialSearchType = HasSpecialSearchTargetType();
+    const auto isSought = [&](const BotController* bot) {
+        return hasSpecialSearchType && bot && bot->IsTroopType(botInfo.GetSearchTroopType());
     };
     BotController* best = closestEnemy.Get();
     bool bestIsSought = isSought(Target());
     // Until a troop of the sought type is found, one at any distance will do.
-    const auto searchLimit = [&] { return sought == TroopType::DEFAULT || bestIsSought ? distFromEnemy : kNoTarget; };
+    const auto searchLimit = [&] { return hasSpecialSearchType && !bestIsSought ? kNoTarget : distFromEnemy; };
     float limit = searchLimit();
     gameController.Bots(!IsBot1()).ForEachNearer(OnGround(GetPos()), limit, [&](BotController& enemy, float distance) {
         const bool isBetter = isSought(&enemy) == bestIsSought ? distance < distFromEnemy : !bestIsSought;
@@ -112,7 +112,7 @@ BotState BotController::FindGuardState() const {
     if (HasClosestEnemy() && distFromEnemy <= botInfo.areaDist_sqrd) {
         return distFromEnemy <= botInfo.attackDist_sqrd ? BotState::ATTACK : PaceFor(distFromEnemy);
     }
-    const float distFromArea = SqrMagnitude(botInfo.areaPos - GetPos());
+    const float distFromArea = CalculateDistFromArea();
     return distFromArea <= kAtGuardPoint ? BotState::IDLE : PaceFor(distFromArea);
 }
 

@@ -26,13 +26,13 @@ void BotMovement::EnableAgent(bool enabled) {
 void BotMovement::StartAgent() {
     Crowd::Orders& orders = agent.Orders();
     orders.stopped = false;
-    orders.priority = botController.botInfo.clientStats->agentLowPriority;
+    orders.priority = botController.GetLowPriority();
 }
 
 void BotMovement::StopAgent() {
     Crowd::Orders& orders = agent.Orders();
     orders.stopped = true;
-    orders.priority = botController.botInfo.clientStats->agentHighPriority;
+    orders.priority = botController.GetHighPriority();
 }
 
 void BotMovement::SetSpeed() {

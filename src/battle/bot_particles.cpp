@@ -69,12 +69,20 @@ void BotParticles::PlayAtSpawnPoint(const CustomParticle& custom) {
 
 void BotParticles::Play(const CustomParticle& custom, Vec3 position, Quat rotation) {
     if (custom.particle) {
-        custom.particle->Object().SetPosition(position);
-        custom.particle->Object().SetRotation(rotation);
-        custom.particle->Play();
-    } else if (custom.slot && custom.slot->poolType != ParticleType::NONE) {
-        botController.gameController.Pools().particles.at(custom.slot->poolType).Trigger(position, rotation);
+        PlayBotParticle(*custom.particle, position, rotation);
+    } else if (custom.slot) {
+        PlayPoolParticle(custom.slot->poolType, position, rotation);
     }
+}
+
+void BotParticles::PlayBotParticle(ParticleSystem& particle, Vec3 position, Quat rotation) {
+    particle.Object().SetPosition(position);
+    particle.Object().SetRotation(rotation);
+    particle.Play();
+}
+
+void BotParticles::PlayPoolParticle(ParticleType type, Vec3 position, Quat rotation) {
+    if (type != ParticleType::NONE) botController.gameController.Pools().particles.at(type).Trigger(position, rotation);
 }
 
 }  // namespace muster

@@ -36,6 +36,8 @@ private:
     CustomParticle MakeSlot(const std::optional<ParticleSlot>& slot);
     void PlayAtSpawnPoint(const CustomParticle& custom);
     void Play(const CustomParticle& custom, Vec3 position, Quat rotation);
+    static void PlayBotParticle(ParticleSystem& particle, Vec3 position, Quat rotation);
+    void PlayPoolParticle(ParticleType type, Vec3 position, Quat rotation);
 
     BotController& botController;
     CustomParticle onAttackParticle;

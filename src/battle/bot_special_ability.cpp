@@ -70,7 +70,7 @@ void BotSpecialAbility::DealtDamage(float damageDealt, BotController& target) {
     if (Is(FIRST_BOOST_ATTACK_MOVEMENT) && !firstAttackGiven) {
         EndFirstBoost();
     } else if (Is(COUNTER_HEALTH)) {
-        const float damage = Values().counterHealthDamagePerc * target.botInfo.health;
+        const float damage = Values().counterHealthDamagePerc * target.GetRemainingHealth();
         target.ReceiveDamage({.damage = damage, .fromWhom = &botController});
     } else if (Is(LIFE_STEAL)) {
         StealLife(damageDealt);

@@ -161,9 +161,14 @@ Routine CameraBattleManager::SmoothOutMovement() {
 }
 
 void CameraBattleManager::MoveTo(Vec3 position) {
+    gameCamera->Object().SetPosition(position);
+    ClampCameraPosition();
+}
+
+void CameraBattleManager::ClampCameraPosition() {
     const Vec3 lower{settings.minPos.x, settings.minPos.y, settings.maxPos.z};
     const Vec3 upper{settings.maxPos.x, settings.maxPos.y, settings.minPos.z};
-    gameCamera->Object().SetPosition(glm::clamp(position, lower, upper));
+    gameCamera->Object().SetPosition(glm::clamp(gameCamera->Object().Position(), lower, upper));
 }
 
 void CameraBattleManager::FrameArmies() {

@@ -62,6 +62,7 @@ private:
     void Pinch();
     Routine SmoothOutMovement();
     void MoveTo(Vec3 position);
+    void ClampCameraPosition();
 
     /// Works out the start position and goes there, if a reset has asked for it.
     void FrameArmies();

@@ -66,7 +66,7 @@ Routine ProjectileMovement::Move(Flight flight) {
 void ProjectileMovement::Land(const Flight& flight, Vec3 targetPos) {
     if (!flight.shooter) return;
     flight.shooter->botAttack_ranged->RangedAttackLanded(flight.attackIndex, flight.targetEnemy.Get(), targetPos);
-    flight.shooter->botAudio.PlayAudio(item.audioType, Object().Position());
+    flight.shooter->botAttack_ranged->ProjectilePlayAudio(item.audioType, Object().Position());
 }
 
 void ProjectileMovement::ShowBody(bool shown) {
