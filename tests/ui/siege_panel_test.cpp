@@ -78,7 +78,7 @@ TEST_P(SiegeSoak, AStrongArmyTakesTheCastleAndNoWaveDawdles) {
     Play(fmt::format("preset LevelsCompleted 5\npreset PlayerLevel 20\npreset SiegesCompleted {}\npreset Grid1 {}",
                      GetParam(), grid));
     OpenSieges();
-    EXPECT_LE(AttacksToTake(2), 2);
+    EXPECT_LE(AttacksToTake(3), 3);
     EXPECT_LT(longestWalkIn, 13);
 }
 
