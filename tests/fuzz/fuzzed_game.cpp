@@ -1,5 +1,7 @@
 #include "fuzz/fuzzed_game.h"
 
+#include <openssl/crypto.h>
+
 #include <cstdlib>
 
 #include "engine/core/log.h"
@@ -30,6 +32,8 @@ void FuzzedGame::LaunchToCamp() {
 }  // namespace muster
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // A game that lasts from input to input saves once more at exit, and needs the cipher for that.
+    OPENSSL_init_crypto(OPENSSL_INIT_NO_ATEXIT, nullptr);
     muster::Fuzz(std::string(data, data + size));
     return 0;
 }
