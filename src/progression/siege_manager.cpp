@@ -54,7 +54,7 @@ bool Siege_Manager::IsSiegeCompleted(int targetIndex) const {
 }
 
 int Siege_Manager::DeadSiegeArmyCount(int targetIndex) const {
-    return StoredProgress(targetIndex).TotalKills();
+    return StoredProgress(targetIndex).TotalKills(Siege(targetIndex).ArmyLevels);
 }
 
 int Siege_Manager::DeadSiegeTroopCount(std::string_view nameID, int targetIndex) const {

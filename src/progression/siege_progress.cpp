@@ -35,9 +35,9 @@ int SiegeProgress::Kills(std::string_view nameID) const {
     return entry == entries.end() ? 0 : entry->kills;
 }
 
-int SiegeProgress::TotalKills() const {
+int SiegeProgress::TotalKills(const std::vector<ArmyValues>& army) const {
     int total = 0;
-    for (const Entry& entry : entries) total += entry.kills;
+    for (const ArmyValues& troops : army) total += std::min(Kills(troops.nameID), std::max(troops.armyCount, 0));
     return total;
 }
 

@@ -24,7 +24,9 @@ public:
 
     std::string Text() const;
     int Kills(std::string_view nameID) const;
-    int TotalKills() const;
+    /// The kills among the troops of `army`: a kind's kills beyond its count, or of a kind that it no longer holds,
+    /// take nothing more from it.
+    int TotalKills(const std::vector<ArmyValues>& army) const;
 
     /// Counts one kill; nothing for a kind that is not listed.
     void AddKill(std::string_view nameID);

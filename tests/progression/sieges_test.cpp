@@ -40,13 +40,18 @@ protected:
 
 TEST_F(Sieges, AWavesKillsJoinTheStoredOnesWhateverThoseLookLike) {
     EXPECT_EQ(EncryptedPrefs::GetString("Siege_1"), "Knight:0|Archer:0|");
-    const std::pair<const char*, const char*> cases[] = {
-        {"Knight:2|Archer:0|", "Knight:2|Archer:1|"},
-        {"Giant:1|Knight:2|", "Giant:1|Knight:2|Archer:1|"},
-        {"Knight:two|Archer|Giant:-4|Goro:99999|", "Knight:0|Archer:1|"},
-        {"", "Knight:0|Archer:1|"},
+    // Kills of a kind that the garrison no longer holds, or beyond its count, are kept but take no troop off it.
+    const struct {
+        const char *before, *after;
+        int dead;
+    } cases[] = {
+        {"Knight:2|Archer:0|", "Knight:2|Archer:1|", 3},
+        {"Giant:1|Knight:2|", "Giant:1|Knight:2|Archer:1|", 3},
+        {"Knight:9|Archer:1|", "Knight:9|Archer:2|", 7},
+        {"Knight:two|Archer|Giant:-4|Goro:99999|", "Knight:0|Archer:1|", 1},
+        {"", "Knight:0|Archer:1|", 1},
     };
-    for (const auto& [before, after] : cases) {
+    for (const auto& [before, after, dead] : cases) {
         EncryptedPrefs::SetString("Siege_1", before);
         sieges.InitProgress();
         sieges.SetProgress("Archer");
@@ -54,6 +59,8 @@ TEST_F(Sieges, AWavesKillsJoinTheStoredOnesWhateverThoseLookLike) {
         sieges.SetSiegeProgress();
         sieges.SetSiegeProgress();
         EXPECT_EQ(EncryptedPrefs::GetString("Siege_1"), after);
+        EXPECT_EQ(sieges.DeadSiegeArmyCount(0), dead) << before;
+        EXPECT_FALSE(sieges.IsSiegeCompleted(0)) << before;
     }
 }
 
