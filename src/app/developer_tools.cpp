@@ -4,6 +4,7 @@
 #include "app/main_scene.h"
 #include "engine/core/settings.h"
 #include "engine/scene/game_object.h"
+#include "progression/chest_manager.h"
 #include "progression/level_manager.h"
 #include "progression/progression_content.h"
 #include "ui/developer/debug_manager.h"
@@ -20,6 +21,14 @@ void AddScreenshotTool(MainScene& scene, ScreenCapture capture) {
     tool.time = Settings::Get<float>("screenshot_interval");
 }
 
+/// Counts what chests give one kind, against the cards that it needs from its rarity's first level to the target.
+void AddCardTracker(MainScene& scene) {
+    TestUnlock& tracker = scene.chestManager->testUnlock;
+    tracker.army = Settings::Get<Army>("track_cards_kind");
+    tracker.targetLevel = Settings::Get<int>("track_cards_level");
+    tracker.Init(RarityOf(tracker.army));
+}
+
 void AddRewardCopier(MainScene& scene) {
     const auto file = Settings::Get<std::string>("copy_rewards_from");
     if (file.empty()) return;
@@ -33,6 +42,7 @@ void AddRewardCopier(MainScene& scene) {
 void AddDeveloperTools(MainScene& scene, ScreenCapture capture) {
     if (!Settings::Get<bool>("developer")) return;
     AddScreenshotTool(scene, std::move(capture));
+    AddCardTracker(scene);
     AddRewardCopier(scene);
 }
 

@@ -6,7 +6,8 @@ namespace muster {
 
 struct MainScene;
 
-/// Adds the screenshot tool and the copier of level rewards to the main scene, if the setting `developer` is on.
+/// Adds the screenshot tool, the card tracker and the copier of level rewards to the main scene, if the setting
+/// `developer` is on.
 void AddDeveloperTools(MainScene& scene, ScreenCapture capture);
 
 }  // namespace muster

@@ -4,6 +4,7 @@
 
 #include "army/army_manager.h"
 #include "engine/core/enum_names.h"
+#include "engine/core/log.h"
 #include "engine/store/player_prefs.h"
 #include "progression/chest_roll.h"
 #include "progression/reward_text.h"
@@ -75,7 +76,10 @@ std::string ChestManager::OpenCustomChest(const CustomChest& chestToUnlock) {
 }
 
 void ChestManager::TestUnlockCards(Army kind, int cards) {
-    if (testUnlock.army == kind) testUnlock.AddCards(cards);
+    if (testUnlock.army != kind) return;
+    testUnlock.AddCards(cards);
+    LogInfo("{} cards of {}, of the {} that level {} needs", testUnlock.cardsCollected, EnumName(kind),
+            testUnlock.cardsNeeded, testUnlock.targetLevel);
 }
 
 bool ChestManager::IsInSequence(int index) const {

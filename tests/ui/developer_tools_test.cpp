@@ -2,7 +2,9 @@
 #include <fstream>
 
 #include "engine/render/image_data.h"
+#include "progression/chest_manager.h"
 #include "progression/level_manager.h"
+#include "progression/reward_text.h"
 #include "support/game_fixture.h"
 
 namespace muster {
@@ -37,6 +39,24 @@ TEST_F(DeveloperTools, TheCopierReplacesTheRewardsOfAsManyLevelsAsItsFileHolds) 
     EXPECT_EQ(played[0].Rewards, (std::vector<Reward>{{.rewardID = "Gems", .rewardNumber = 7}}));
     EXPECT_EQ(played[0].grid, authored[0].grid);
     EXPECT_EQ(played[1].Rewards.front().rewardID, authored[1].Rewards.front().rewardID);
+}
+
+TEST_F(DeveloperTools, TheCardTrackerCountsWhatChestsGiveItsKindAgainstItsTarget) {
+    options.launch.overrides = {"developer=true", "track_cards_kind=Archer", "track_cards_level=3"};
+    LaunchToCamp();
+    ChestManager& chests = *Scene().chestManager;
+    EXPECT_EQ(chests.testUnlock.startingLevel, 1);
+    EXPECT_EQ(chests.testUnlock.cardsNeeded, 2 + 4);
+
+    int archers = 0;
+    for (int chest = 0; chest < 20 && archers == 0; ++chest) {
+        for (const RewardItem& item : ReadRewardText(chests.OpenChestByName("Chest_4", 1, false))) {
+            if (item.rewardID == "Archer") archers += item.count;
+        }
+    }
+    ASSERT_GT(archers, 0);
+    EXPECT_EQ(chests.testUnlock.cardsCollected, archers);
+    EXPECT_EQ(chests.testUnlock.LevelReached(), archers >= 6);
 }
 
 }  // namespace
