@@ -6,6 +6,7 @@
 #include "content/checks.h"
 #include "content/contact_sheet.h"
 #include "content/previews.h"
+#include "content/troop_commands.h"
 #include "engine/core/log.h"
 
 namespace muster {
@@ -61,6 +62,10 @@ void AddCampaignCommands(CLI::App& commandLine, Operands& operands) {
         commandLine.add_subcommand("level-from-grid", "Prints a grid text as a level's formation and army");
     level->add_option("grid", operands.name, "Such as .|0|0|Knight.|0|1|Archer")->required();
     level->callback([&] { PrintLevelFromGrid(GameContent(), operands.name); });
+
+    CLI::App* troops = commandLine.add_subcommand("troops", "Lists the troops' numbers at every level");
+    troops->add_option("kinds", operands.names, "Such as Knight,Archer; all of them without")->delimiter(',');
+    troops->callback([&] { ListTroops(GameContent(), operands.names); });
 }
 
 int Run(int argc, char** argv) {
