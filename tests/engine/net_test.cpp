@@ -74,7 +74,7 @@ TEST(HttpHeaderRequest, GivesAHeaderOnlyOfASoundResponse) {
     for (const auto& [response, date] : cases) {
         ScriptedPeer site(Protocol::Http);
         site.onOpen = [&](Peer& peer, const std::string&) { peer.Send(response), peer.Close(); };
-        HttpHeaderRequest request({"localhost", site.Port()});
+        HttpHeaderRequest request({"127.0.0.1", site.Port()});
         NextRound();
         EXPECT_TRUE(request.IsDone()) << response;
         EXPECT_EQ(request.Header("date"), date) << response;
