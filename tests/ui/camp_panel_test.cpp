@@ -72,6 +72,20 @@ TEST_F(CampScreen, TheFirstArmyLightsTheLevelsButtonAndTheHandMovesOnFromASpentC
     EXPECT_FALSE(Camp().troopInfoPanel->IsShown());
 }
 
+TEST_F(CampScreen, TheHandHidesWhileNoHintedKindHasACopyLeft) {
+    LaunchToCamp();
+    for (const Army kind : {Army::Knight, Army::Archer, Army::Musketeer, Army::Cannon})
+        Scene().army_Manager->GetValuesBasedOnID(kind).maxCount = 0;
+    for (int x = -2; x <= 2; ++x) Play(fmt::format("place Spear_Man {} 0", x));
+    EXPECT_FALSE(Camp().canvasTutorial->IsShown());
+    Ui().camp->SetButtonsBasedOnProgress();
+    EXPECT_FALSE(Camp().canvasTutorial->IsShown()) << "a refresh of the camp leaves it hidden";
+
+    Scene().army_Manager->GetValuesBasedOnID(Army::Knight).maxCount = 1;
+    Play("tap camp_Gui.resetGrid_Btn\n tap camp_Gui.resetGridConfirm_Btn\n wait 1");
+    EXPECT_TRUE(Camp().canvasTutorial->IsShown());
+}
+
 TEST_F(CampScreen, TheTooltipWarnsOfTheCopyLimitAndThePowerCap) {
     Play("preset LevelsCompleted 1");
     LaunchToCamp();

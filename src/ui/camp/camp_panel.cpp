@@ -142,7 +142,7 @@ void CampPanel::SetLevelsButtonBasedOnArmy(bool useAnimation) {
     const LevelsButtonStep now = power <= kFirstStepPower              ? Empty
                                  : power < ui.currentArmyLevelTutorial ? Growing
                                                                        : Ready;
-    camp_Gui.canvasTutorial->SetActive(now != Ready);
+    camp_Gui.canvasTutorial->SetActive(now != Ready && lastDragTroopAnimArmyInspector);
     camp_Gui.dragCaption->SetActive(now == Empty);
     camp_Gui.levels_Btn->sprite = now == Ready ? camp_Gui.challenges : camp_Gui.challengesLocked;
     camp_Gui.levels_Btn->mark->SetActive(now == Ready);

@@ -72,8 +72,12 @@ void CampPanel::SetDragTroopAnim() {
     Tween::Kill(*camp_Gui.canvasTutorial);
     const auto next = std::ranges::find_if(
         kHintedDrags, [&](const HintedDrag& drag) { return manager.GetValuesBasedOnID(drag.army).CanAddTroop(); });
-    if (strongEnough || next == kHintedDrags.end()) return;
-    lastDragTroopAnimArmyInspector = &manager.GetValuesBasedOnID(next->army);
+    if (strongEnough) return;
+    // With no copy left to take, the hand would point at nothing.
+    const bool hasCopyLeft = next != kHintedDrags.end();
+    lastDragTroopAnimArmyInspector = hasCopyLeft ? &manager.GetValuesBasedOnID(next->army) : nullptr;
+    camp_Gui.canvasTutorial->SetActive(hasCopyLeft);
+    if (!hasCopyLeft) return;
     dragTroopAnimDistance = next->distance;
     MoveDragTroopAnim();
 }
