@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,11 +87,11 @@ public:
     static void SaveChestSequenceIndex(int value) { GetSaveKey("ChestSequenceIndex").Save(value); }
     static int LoadTutorialStep() { return GetSaveKey("TutorialStep").LoadInt(); }
     static void SaveTutorialStep(int value) { GetSaveKey("TutorialStep").Save(value); }
-    static int LoadAdsWatchedLevels() { return GetSaveKey("AdsWatchedLevels").LoadInt(); }
+    static int LoadAdsWatchedLevels() { return LoadDailyCount("AdsWatchedLevels"); }
     static void SaveAdsWatchedLevels(int value) { GetSaveKey("AdsWatchedLevels").Save(value); }
-    static int LoadAdsWatchedSieges() { return GetSaveKey("AdsWatchedSieges").LoadInt(); }
+    static int LoadAdsWatchedSieges() { return LoadDailyCount("AdsWatchedSieges"); }
     static void SaveAdsWatchedSieges(int value) { GetSaveKey("AdsWatchedSieges").Save(value); }
-    static int LoadAdsWatchedSpiner() { return GetSaveKey("AdsWatchedSpiner").LoadInt(); }
+    static int LoadAdsWatchedSpiner() { return LoadDailyCount("AdsWatchedSpiner"); }
     static void SaveAdsWatchedSpiner(int value);
 
     static std::string LoadChestSequence() { return GetSaveKey("ChestSequence").LoadText(); }
@@ -138,6 +139,8 @@ private:
     static void Add(std::string_view key, int amount);
     static void KeepMaximum(std::string_view key, int count);
     static bool LoadFlag(std::string_view key) { return GetSaveKey(key).LoadInt() == 1; }
+    /// A day's count of videos, which is never below none whatever the store holds.
+    static int LoadDailyCount(std::string_view key) { return std::max(GetSaveKey(key).LoadInt(), 0); }
     static DateTime LoadDate(std::string_view key);
     static void SaveDate(std::string_view key, DateTime date);
 };

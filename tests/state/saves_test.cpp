@@ -85,6 +85,16 @@ TEST_F(SavesTest, AnUnreadableDateIsTheMinimumDate) {
     EXPECT_EQ(Saves::LoadQuitTime(), kMinDate);
 }
 
+TEST_F(SavesTest, ADaysCountOfVideosIsNeverBelowNone) {
+    for (const char* key : {"AdsWatchedLevels", "AdsWatchedSieges", "AdsWatchedSpiner"})
+        EncryptedPrefs::SetInt(key, INT_MIN);
+    EXPECT_EQ(Saves::LoadAdsWatchedLevels(), 0);
+    EXPECT_EQ(Saves::LoadAdsWatchedSieges(), 0);
+    EXPECT_EQ(Saves::LoadAdsWatchedSpiner(), 0);
+    Saves::SaveAdsWatchedSpiner(2);
+    EXPECT_EQ(Saves::LoadAdsWatchedSpiner(), 2);
+}
+
 TEST_F(SavesTest, TheGridIDSelectsTheSlotAndAnUnknownOneTheFirst) {
     Saves::SaveGridID(Saves::LoadGrid2);
     Saves::SaveGrid(".|0|0|Knight");
