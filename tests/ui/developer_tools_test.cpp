@@ -12,20 +12,39 @@ namespace {
 
 using DeveloperTools = GameFixture;
 
-TEST_F(DeveloperTools, TheSpaceBarWritesAShotOfTheDevicesSizeAndLeavesTheScreenAsItWas) {
+struct ShotSize {
+    const char* device;
+    const char* orientation;
+    const char* folder;
+    int width, height;
+};
+
+class ScreenshotTool : public GameFixture, public testing::WithParamInterface<ShotSize> {};
+
+TEST_P(ScreenshotTool, TheSpaceBarWritesAShotOfTheDevicesSizeAndLeavesTheScreenAsItWas) {
+    const auto [device, orientation, folder, width, height] = GetParam();
     const TempFolder desktop;
     setenv("XDG_DESKTOP_DIR", desktop.Path().c_str(), true);
-    options.launch.overrides = {"developer=true", "screenshot_device=iPhone55", "screenshot_orientation=Landscape"};
+    options.launch.overrides = {"developer=true", std::string("screenshot_device=") + device,
+                                std::string("screenshot_orientation=") + orientation};
     LaunchToCamp();
     const Json widgets = Play("widgets");
     Scene().platform.input.KeyDown(Key::Space);
     Play("wait 0.05");
 
-    const ImageData shot = ImageData::ReadPng(desktop.Path() / "iPhone 5.5 Inch" / "Screenshot_0.png");
-    EXPECT_EQ(shot.width, 2208);
-    EXPECT_EQ(shot.height, 1242);
+    const ImageData shot = ImageData::ReadPng(desktop.Path() / folder / "Screenshot_0.png");
+    EXPECT_EQ(shot.width, width);
+    EXPECT_EQ(shot.height, height);
     EXPECT_EQ(Play("widgets").front(), widgets.front());
 }
+
+INSTANTIATE_TEST_SUITE_P(EachDevice, ScreenshotTool,
+                         testing::Values(ShotSize{"iPhone65", "Portrait", "iPhone 6.5 Inch", 1242, 2688},
+                                         ShotSize{"iPhone65", "Landscape", "iPhone 6.5 Inch", 2688, 1242},
+                                         ShotSize{"iPhone55", "Portrait", "iPhone 5.5 Inch", 1242, 2208},
+                                         ShotSize{"iPhone55", "Landscape", "iPhone 5.5 Inch", 2208, 1242},
+                                         ShotSize{"iPadPro", "Portrait", "iPad Pro", 2048, 2732},
+                                         ShotSize{"iPadPro", "Landscape", "iPad Pro", 2732, 2048}));
 
 TEST_F(DeveloperTools, TheCopierReplacesTheRewardsOfAsManyLevelsAsItsFileHolds) {
     const std::filesystem::path file = saves.Path() / "trial.json";
