@@ -29,7 +29,7 @@ CellRect WaveSquare(const std::vector<ArmyValues>& wave, const TroopRoster& rost
 std::optional<Vec3> FindRoom(const CellGrid& square, CellType cellType) {
     const Vec3 middle = SetGetOffSet(Vec3(0), Vec3(0), cellType);
     for (const Cell& cell : square.cells) {
-        const Vec3 position = Vec3(cell.cellID.x, 0, cell.cellID.z) - middle;
+        Vec3 position = Vec3(cell.cellID.x, 0, cell.cellID.z) - middle;
         if (square.CheckCellsAvailability(FootprintAt(position, cellType))) return position;
     }
     return std::nullopt;

@@ -51,7 +51,9 @@ Routine ProjectileMovement::Move(Flight flight) {
 
         distanceCovered += nextStep;
         t = distanceCovered / (glm::distance(startPos, targetPos) - kLandingGap);
-        if (!(t > 0 && t <= 1)) break;
+        // A NaN, where the target stands just at the landing gap, ends the flight too.
+        const bool inFlight = t > 0 && t <= 1;
+        if (!inFlight) break;
         co_await NextFrame();
     }
 

@@ -30,6 +30,7 @@ void TestScene::Start() {
     testCamera.SetActive(true);
     gameController.army_Manager->SetCampsState(false);
     std::vector<BotController*> bots;
+    bots.reserve(troops.size());
     for (const TestTroop& entry : troops) bots.push_back(&Spawn(entry, *gameController.army_Manager));
     gameController.AddSpawnedBots(bots);
     gameController.StartBattle();

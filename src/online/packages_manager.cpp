@@ -41,7 +41,7 @@ std::string PackagesManager::StoreWord() const {
 
 std::string PackagesManager::ByStore(std::string amazon, std::string google, std::string apple) const {
     if (whichStore == App_Stores::Amazon) return amazon;
-    return whichStore == App_Stores::IOS ? apple : google;
+    return whichStore == App_Stores::IOS ? std::move(apple) : std::move(google);
 }
 
 }  // namespace muster

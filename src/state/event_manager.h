@@ -53,7 +53,7 @@ private:
         const T* identity;
         Method method;
 
-        void operator()(EventParam eventParam) const {
+        void operator()(EventParam&& eventParam) const {
             if (target) std::invoke(method, *target, std::move(eventParam));
         }
     };

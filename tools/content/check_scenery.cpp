@@ -45,7 +45,7 @@ void CheckPlace(EnvironmentType type, const Place& place) {
 
 void CheckFolder(const std::string& folder, int budget) {
     for (const std::string& file : ListFiles(DataPath("models/" + folder), ".json")) {
-        const std::string name = folder + "/" + file;
+        const std::string name = fmt::format("{}/{}", folder, file);
         RequireAtMost("models/" + name, ModelLibrary::Get(name)->mesh.TriangleCount(), budget);
     }
 }

@@ -111,7 +111,8 @@ ArmyTexts HouseArmies::Match(const std::vector<ArmyValues>& army, int trophies, 
         power += entry.armyCount * roster[entry.army].armyCost;
         levels += entry.armyCount * roster[entry.army].armyCost * entry.GetArmyLevel(0);
     }
-    const int troopLevel = (levels + power / 2) / power;
+    // The game server lets no empty army through; were one to come, it would meet a single troop.
+    const int troopLevel = power > 0 ? (levels + power / 2) / power : 1;
     const Rung rung = RungAt(trophies);
     const float own = Strength(army);
     const float expected = static_cast<float>(rung.power) * LevelWeight(rung.troopLevel);
@@ -132,6 +133,7 @@ ArmyTexts HouseArmies::Raise(int power, int troopLevel, RandomGenerator& random)
 /// Adds one troop at a time, always to the rank that is furthest behind its share, while any can take another.
 std::vector<ArmyValues> HouseArmies::Recruit(const Doctrine& doctrine, int power, int troopLevel) const {
     std::vector<ArmyValues> army;
+    army.reserve(doctrine.ranks.size());
     for (const Doctrine::Rank& rank : doctrine.ranks) army.push_back(roster.Values(rank.kind, troopLevel, 0));
     const auto cost = [&](size_t i) { return roster[army[i].army].armyCost; };
     const auto owed = [&](size_t i) {

@@ -30,6 +30,7 @@ const std::string& HouseName(int place) {
 template <class T>
 std::vector<T> Column(const std::vector<ArenaAccount>& players, T ArenaAccount::* field) {
     std::vector<T> column;
+    column.reserve(players.size());
     for (const ArenaAccount& player : players) column.push_back(player.*field);
     return column;
 }
@@ -81,6 +82,7 @@ ArenaAccount League::HousePlayer(int place, long day) const {
 
 KeyValues League::Top(DateTime now) const {
     std::vector<ArenaAccount> players;
+    players.reserve(book.arena.size() + static_cast<std::size_t>(kTopCount));
     for (const auto& [key, account] : book.arena) players.push_back(account);
     const long day = std::chrono::floor<std::chrono::days>(now).time_since_epoch().count();
     for (int place = 0; std::ssize(players) < kTopCount; ++place) players.push_back(HousePlayer(place, day));

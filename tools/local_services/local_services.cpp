@@ -33,8 +33,8 @@ LocalServices::LocalServices(LocalServicesOptions options) : options(std::move(o
 LocalServices::~LocalServices() = default;
 
 int LocalServices::Start(Service service, int port) {
-    const auto listen = [&](Protocol protocol, Listener::Factory factory) {
-        return listeners.try_emplace(service, protocol, port, std::move(factory)).first->second.Port();
+    const auto listen = [&](Protocol protocol, const Listener::Factory& factory) {
+        return listeners.try_emplace(service, protocol, port, factory).first->second.Port();
     };
     // Each service draws from a generator of its own, so that the order in which they are asked does not matter.
     const std::uint64_t seed = RandomGenerator(options.seed + static_cast<int>(service)).Next();

@@ -54,7 +54,7 @@ Json State(PlaySession& session, Arguments&) {
 }
 
 Json Until(PlaySession& session, Arguments& arguments) {
-    const std::string state = arguments.Word();
+    std::string state = arguments.Word();
     const double patience = arguments.AtEnd() ? kUsualPatience : arguments.Duration();
     if (session.WaitUntil([&] { return session.Running().MenuState() == state; }, patience)) return state;
     throw std::runtime_error("the state is still " + std::string(session.Running().MenuState()) + ", not " + state);

@@ -45,7 +45,8 @@ void Monkey::Act() {
     };
     int draw = random.Range(0, 1000);
     for (const auto& [action, odds] : kOddsInThousand) {
-        if ((draw -= odds) < 0) return (this->*action)();
+        draw -= odds;
+        if (draw < 0) return (this->*action)();
     }
 }
 

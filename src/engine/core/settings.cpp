@@ -1,5 +1,7 @@
 #include "engine/core/settings.h"
 
+#include <fmt/core.h>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/paths.h"
@@ -20,7 +22,7 @@ DataNode ParseOverrides(const DataNode& file, const std::vector<std::string>& ov
         const DataNode stored = file[key];
         const auto value = stored.IsText() ? ordered_json(text) : ordered_json::parse(text, nullptr, false);
         const std::string wanted = stored.Json().type_name();
-        if (value.type_name() != wanted) throw DataError("--set: " + key + ": must be a " + wanted);
+        if (value.type_name() != wanted) throw DataError(fmt::format("--set: {}: must be a {}", key, wanted));
         values[key] = value;
     }
     return DataNode::Parse(values.dump(-1, ' ', false, ordered_json::error_handler_t::replace), "--set");

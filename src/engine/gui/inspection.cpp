@@ -102,7 +102,7 @@ void ScrollIntoView(Widget& widget) {
 }
 
 std::optional<Vec2> PressPoint(Widget& widget) {
-    const Vec2 center = widget.ScreenRect().Center();
+    Vec2 center = widget.ScreenRect().Center();
     const Widget* target = widget.IsShown() ? PressTargetAt(center) : nullptr;
     if (target == &widget) return center;
     if (!target || widget.TakesPresses() || dynamic_cast<const ScrollView*>(target)) return std::nullopt;

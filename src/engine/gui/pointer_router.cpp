@@ -84,7 +84,7 @@ void PointerRouter::BeginDrag(Gesture& gesture, const PointerEvent& event) {
     }
 }
 
-void PointerRouter::Release(Gesture gesture, const PointerEvent& event) {
+void PointerRouter::Release(const Gesture& gesture, const PointerEvent& event) {
     const bool clicked = event.phase == PointerPhase::Up && gesture.pressed == PressTargetAt(event.position);
     if (gesture.pressed) gesture.pressed->OnPointerUp(event);
     if (gesture.pressed && clicked) gesture.pressed->OnClick();

@@ -33,7 +33,7 @@ private:
     void Press(const PointerEvent& event);
     void Move(Gesture& gesture, const PointerEvent& event);
     void BeginDrag(Gesture& gesture, const PointerEvent& event);
-    void Release(Gesture gesture, const PointerEvent& event);
+    void Release(const Gesture& gesture, const PointerEvent& event);
 
     std::map<int, Gesture> gestures;
 };

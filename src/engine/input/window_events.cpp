@@ -36,6 +36,7 @@ void WindowEvents::Handle(const SDL_Event& event) {
         case SDL_APP_WILLENTERBACKGROUND: return SetPaused(true);
         case SDL_APP_DIDENTERFOREGROUND: return SetPaused(false);
         case SDL_QUIT: return onQuit();
+        default: return;
     }
 }
 
@@ -77,6 +78,7 @@ void WindowEvents::HandleKey(const SDL_Event& event) {
         case SDLK_SPACE: return input.KeyDown(Key::Space);
         case SDLK_p: return input.KeyDown(Key::P);
         case SDLK_F1: return input.KeyDown(Key::F1);
+        default: return;
     }
 }
 
@@ -85,6 +87,7 @@ void WindowEvents::HandleWindow(const SDL_Event& event) {
         case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return SetPaused(false);
+        default: return;
     }
 }
 

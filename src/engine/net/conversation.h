@@ -24,6 +24,7 @@ public:
 
     /// `target` is the path and query that an HTTP or WebSocket client asked for.
     virtual void OnOpen(Peer& /*peer*/, const std::string& /*target*/) {}
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the message is handed over, and most keep it
     virtual void OnMessage(Peer& /*peer*/, std::string /*message*/) {}
     /// `error` is empty after an orderly close.
     virtual void OnClose(const std::string& /*error*/) {}

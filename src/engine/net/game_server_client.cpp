@@ -8,7 +8,7 @@ namespace {
 
 /// Takes the listener by value, because it may remove itself while it runs.
 template <class Callback, class... Args>
-void Raise(Callback listener, const Args&... args) {
+void Raise(Callback listener, const Args&... args) {  // NOLINT(performance-unnecessary-value-param): it must copy
     if (listener) listener(args...);
 }
 

@@ -47,7 +47,7 @@ void Network::SendDatagram(const Url& to, std::string bytes) {
         if (error) return;
         const Udp::endpoint endpoint = found.begin()->endpoint();
         Udp::socket socket(resolver->get_executor());
-        socket.open(endpoint.protocol(), error);
+        if (socket.open(endpoint.protocol(), error)) return;
         socket.send_to(asio::buffer(bytes), endpoint, 0, error);
     };
     resolver->async_resolve(to.host, std::to_string(to.port), std::move(send));

@@ -23,7 +23,7 @@ Vec3 AreaNormal(std::span<const Vec3> corners) {
     return sum;
 }
 
-std::size_t MeshBuilder::PlaceHash::operator()(glm::ivec4 place) const {
+std::size_t MeshBuilder::PlaceHash::operator()(const glm::ivec4& place) const {
     const glm::uvec4 mixed = glm::uvec4(place) * glm::uvec4(73856093u, 19349663u, 83492791u, 2654435761u);
     return mixed.x ^ mixed.y ^ mixed.z ^ mixed.w;
 }

@@ -21,7 +21,7 @@ public:
 
 private:
     struct PlaceHash {
-        std::size_t operator()(glm::ivec4 place) const;
+        std::size_t operator()(const glm::ivec4& place) const;
     };
 
     std::uint32_t VertexAt(const MeshVertex& vertex);

@@ -3,7 +3,7 @@
 namespace muster {
 namespace {
 
-std::uint32_t Mix(glm::ivec3 cell) {
+std::uint32_t Mix(const glm::ivec3& cell) {
     const glm::uvec3 mixed = glm::uvec3(cell) * glm::uvec3(0x8DA6B343u, 0xD8163841u, 0xCB1AB31Fu);
     const std::uint32_t sum = mixed.x + mixed.y + mixed.z;
     return sum ^ (sum >> 15);

@@ -159,7 +159,9 @@ private:
     void PaintTrail(const ParticleTrail& trail) {
         const auto path = system.Path();
         // Every second point is enough for an arc, and halves the triangles of a sky full of arrows.
-        for (std::size_t newer = path.size(); newer-- > 1 && Time::Precise() - path[newer].time < trail.life; --newer) {
+        for (std::size_t after = path.size(); after > 1; after -= 2) {
+            const std::size_t newer = after - 1;
+            if (Time::Precise() - path[newer].time >= trail.life) break;
             const auto front = TrailSection(trail, newer);
             const auto back = TrailSection(trail, newer > 1 ? newer - 2 : 0);
             vertices.insert(vertices.end(), {back[0], front[0], front[1], back[1]});

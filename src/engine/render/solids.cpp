@@ -60,7 +60,7 @@ std::vector<glm::ivec3> Triangulate(const std::vector<Vec2>& points) {
     const auto cornerAt = [&](std::size_t i) {
         return glm::ivec3(left[(i + left.size() - 1) % left.size()], left[i], left[(i + 1) % left.size()]);
     };
-    const auto isEar = [&](glm::ivec3 corner) {
+    const auto isEar = [&](const glm::ivec3& corner) {
         const Vec2 a = points[corner.x], b = points[corner.y], c = points[corner.z];
         return Cross(b - a, c - b) > 0 && std::ranges::none_of(left, [&](int other) {
                    const Vec2 p = points[other];

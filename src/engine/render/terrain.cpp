@@ -1,6 +1,7 @@
 #include "engine/render/terrain.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 
 #include "engine/render/color_vectors.h"
@@ -93,8 +94,8 @@ private:
         };
         for (std::size_t patch = terrain.patches.size(); patch-- > 0;) {
             const std::vector<GroundBand>& bands = terrain.patches[patch].bands;
-            for (auto band = bands.rbegin(); band != bands.rend(); ++band) {
-                add(CutOut(facet, patch, band->from), band->color, band->glow);
+            for (const GroundBand& band : std::views::reverse(bands)) {
+                add(CutOut(facet, patch, band.from), band.color, band.glow);
             }
         }
         const float drift = SmoothNoise(Vec2(middle.x, middle.z) / kColorDriftSize, terrain.seed + 5);

@@ -42,7 +42,8 @@ void RoutineRunner::StopAll(const Component& owner) {
 
 void RoutineRunner::ResumeDue() {
     const double now = Time::Precise() + kTimeTolerance;
-    for (std::size_t i = 0, count = started.size(); i < count; ++i) {
+    // A routine may start others, which join the end of the list and wait for the next frame.
+    for (std::size_t i = 0, count = started.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): the list grows
         Routine::promise_type* state = started[i].Get();
         if (state && state->wakeTime <= now && state->sleepFrame != Time::FrameCount()) Resume(*state);
     }

@@ -97,14 +97,18 @@ void World::RunPhysicsSteps(double frameTime) {
 
 void World::Call(const Components& components, void (Component::*callback)()) {
     StartNewcomers();
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+    // A callback may add components, which join the end of the list and are called from the next frame.
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): it grows
         Component& component = *components[i];
         if (component.isLive && component.isStarted) (component.*callback)();
     }
 }
 
 void World::Call(void (WorldSystem::*hook)()) {
-    for (std::size_t i = 0, count = systems.size(); i < count; ++i) (*systems[i].*hook)();
+    // A hook may ask for a system that is not there yet, which joins the end of the list.
+    for (std::size_t i = 0, count = systems.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): it grows
+        (*systems[i].*hook)();
+    }
 }
 
 void World::DestroyDoomed() {

@@ -7,7 +7,7 @@ namespace muster {
 namespace {
 
 template <typename T>
-T Get(std::string_view key, T fallback) {
+T Get(std::string_view key, const T& fallback) {
     const T* value = std::get_if<T>(PreferenceStore::Current().Find(key));
     return value ? *value : fallback;
 }

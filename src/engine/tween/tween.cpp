@@ -79,7 +79,8 @@ int Tween::Count() {
 }
 
 void Tween::Update() {
-    for (std::size_t i = 0, count = tweeners.size(); i < count; ++i) {
+    // A tween that ends may start others, which join the end of the list and run from the next frame.
+    for (std::size_t i = 0, count = tweeners.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): it grows
         if (tweeners[i]->target) tweeners[i]->Advance(Time::Delta());
     }
     std::erase_if(tweeners, [](const auto& tweener) { return !tweener->target; });

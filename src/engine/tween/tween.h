@@ -56,7 +56,7 @@ public:
 
     /// Tweens `value`, a member of `target`.
     template <class T>
-    static Tweener& To(const Tracked& target, T& value, std::type_identity_t<T> to, float seconds) {
+    static Tweener& To(const Tracked& target, T& value, const std::type_identity_t<T>& to, float seconds) {
         return To(target, [&value] { return value; }, [&value](T next) { value = next; }, to, seconds);
     }
 

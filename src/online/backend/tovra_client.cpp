@@ -69,7 +69,9 @@ void TovraClient::Update() {
 }
 
 void TovraClient::PollReplaced() {
-    while (auto event = replaced ? replaced->Poll() : std::nullopt) {
+    while (replaced) {
+        auto event = replaced->Poll();
+        if (!event) return;
         const bool overrun = event->kind == SocketEvent::Kind::Message && !mailbox.Add(std::move(event->text));
         if (overrun || event->kind == SocketEvent::Kind::Closed) replaced.reset();
     }

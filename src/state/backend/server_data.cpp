@@ -142,7 +142,7 @@ float ServerData::GetRawGameSetting(std::string_view name, float defaultValue) c
     return setting ? setting->DataValue : defaultValue;
 }
 
-std::string ServerData::GetRawPlayerSetting(std::string_view setName, std::string defaultValue) const {
+std::string ServerData::GetRawPlayerSetting(std::string_view setName, const std::string& defaultValue) const {
     const DataString* setting = FindBy(RawPlayerSettings.Settings, &DataString::DataName, setName);
     return setting && LooseKey(setting->DataValue) != "null" ? setting->DataValue : defaultValue;
 }
@@ -185,7 +185,7 @@ std::string ServerData::RetMyTroopSetting(std::string_view troopId, std::string_
     const MyTroop troop = owned ? *owned : MyTroop();
     const std::string key = LooseKey(setting);
     if (key == "name") return troop.Name;
-    return key == "level" ? std::to_string(troop.Level) : defaultValue;
+    return key == "level" ? std::to_string(troop.Level) : std::move(defaultValue);
 }
 
 void ServerData::SetMyTroopCardsByName(std::string_view troopName, int totalCards) {

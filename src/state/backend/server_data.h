@@ -54,7 +54,7 @@ public:
 
     float GetRawGameSetting(std::string_view name, float defaultValue) const;
     /// A value of "null" counts as none.
-    std::string GetRawPlayerSetting(std::string_view setName, std::string defaultValue) const;
+    std::string GetRawPlayerSetting(std::string_view setName, const std::string& defaultValue) const;
     void SetRawPlayerSetting(std::string_view setName, std::string newValue);
 
     /// A troop definition's "name", "description", "isbasic" or "reqLevel", or else its statistic of that name at

@@ -21,6 +21,10 @@ const MessageJson& AsArray(const MessageJson& value) {
     return value;
 }
 
+// What the two hand back is what they were given, which must outlive the call.
+const MessageJson& AsObject(MessageJson&& value) = delete;
+const MessageJson& AsArray(MessageJson&& value) = delete;
+
 /// A value that may be left out, or sent as an empty array in place of an empty object.
 const MessageJson& AsOptionalObject(const MessageJson& value) {
     return value.empty() ? value : AsObject(value);

@@ -125,7 +125,7 @@ void CampPanel::SetModeButtons(int levels, int sieges, bool named) {
         buttons[i]->SetActive(i < shown);
         buttons[i]->localPosition.x = kModeSpacing * static_cast<float>(shown - 1 - 2 * i) / 2;
         buttons[i]->sprite = sprites[i];
-        buttons[i]->mark->SetActive(i == open - 1 && !(open == 3 && named));
+        buttons[i]->mark->SetActive(i == open - 1 && (open != 3 || !named));
         buttons[i]->progress->SetActive(false);
     }
     if (open == 0) camp_Gui.levels_Btn->sprite = camp_Gui.challengesLocked;

@@ -25,7 +25,7 @@ const Device& DeviceOf(Resolutions resolution) {
     return kDevices.at(static_cast<std::size_t>(resolution));
 }
 
-glm::ivec2 Turned(glm::ivec2 upright, Orientation orientation) {
+glm::ivec2 Turned(const glm::ivec2& upright, Orientation orientation) {
     return orientation == Orientation::Portrait ? upright : glm::ivec2(upright.y, upright.x);
 }
 
@@ -44,7 +44,8 @@ void ScreenShotsManager::Awake() {
 }
 
 void ScreenShotsManager::Update() {
-    if (isAuto && (tempTime += Time::Delta()) >= time) {
+    if (isAuto) tempTime += Time::Delta();
+    if (isAuto && tempTime >= time) {
         tempTime = 0;
         TakeShot();
     }

@@ -21,6 +21,7 @@ int LeadingKey(const ArmyInspector& record, OrderBy orderBy) {
 
 std::vector<const ArmyInspector*> OrderByList(const std::vector<ArmyInspector>& records, OrderBy orderBy) {
     std::vector<const ArmyInspector*> sorted;
+    sorted.reserve(records.size());
     for (const ArmyInspector& record : records) sorted.push_back(&record);
     std::ranges::stable_sort(sorted, {}, [orderBy](const ArmyInspector* record) {
         return std::tuple(!record->isAvailable, LeadingKey(*record, orderBy), record->rarity,

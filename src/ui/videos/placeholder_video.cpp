@@ -61,11 +61,13 @@ Routine PlaceholderVideo::Play() {
     }
     const auto length = Settings::Get<float>("video_seconds");
     video.SetPanel(true);
-    for (float played = 0; played < length; played += Time::Delta()) {
+    float played = 0;
+    while (played < length) {
         progress->fill->fillAmount = played / length;
         progress->label->text = fmt::format("Reward in {}", std::ceil(length - played));
         parade->localPosition.x = kParadeMarch * (played / length - 0.5f);
         co_await NextFrame();
+        played += Time::Delta();
     }
     End(ShowResult::Finished);
 }

@@ -2,6 +2,7 @@
 
 #include <boost/asio/connect.hpp>
 #include <boost/asio/post.hpp>
+#include <tuple>
 
 namespace muster {
 namespace {
@@ -50,7 +51,8 @@ void Transport::Answer(Tcp::socket accepted) {
 
 void Transport::Connected() {
     ErrorCode ignored;
-    socket.set_option(Tcp::no_delay(true), ignored);
+    // Without the option small messages only wait a little longer.
+    std::ignore = socket.set_option(Tcp::no_delay(true), ignored);
     traffic.Connected(id, socket.local_endpoint(ignored).port(), socket.remote_endpoint(ignored).port());
 }
 
@@ -114,7 +116,8 @@ void Transport::Close() {
 
 void Transport::SayGoodbye() {
     ErrorCode ignored;
-    socket.shutdown(Tcp::socket::shutdown_send, ignored);
+    // A socket that cannot say goodbye is dropped when the close times out.
+    std::ignore = socket.shutdown(Tcp::socket::shutdown_send, ignored);
 }
 
 bool Transport::IsOrderlyEnd(ErrorCode error) const {
@@ -127,7 +130,8 @@ void Transport::Drop(const std::string& reason) {
     ErrorCode ignored;
     resolver.cancel();
     deadline.cancel();
-    socket.close(ignored);
+    // The connection is gone either way.
+    std::ignore = socket.close(ignored);
     Tell([&](Conversation& listener) { listener.OnClose(reason); });
     conversation.reset();
     traffic.Remove(id);
