@@ -120,7 +120,8 @@ void SiegePanel::UpdateSiegeArmyInfoContent(int targetIndex) {
     const std::vector<ArmyValues>& army = ui.siege_Manager->GetValuesArmySieges(targetIndex);
     for (EnemyTile* tile : siege_Gui.armyInfoView_Rect->ArmyInfoRects) {
         const ArmyValues& troops = *std::ranges::find(army, tile->army, &ArmyValues::army);
-        const int dead = ui.siege_Manager->DeadSiegeTroopCount(troops.nameID, targetIndex);
+        // Kills stored before the garrison shrank take no more than the troops that it holds now.
+        const int dead = std::min(ui.siege_Manager->DeadSiegeTroopCount(troops.nameID, targetIndex), troops.armyCount);
         static_cast<GarrisonTile*>(tile)->SetKills(dead, troops.armyCount);
     }
 }
