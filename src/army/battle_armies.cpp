@@ -23,6 +23,8 @@ void MakeFigure(TroopObject& troop) {
     const CellRect cells = Footprint({}, troop.kind.cellType);
     const Vec3 body(cells.Depth() * 0.7f, 0.6f + cells.Depth() * 0.4f, cells.Width() * 0.7f);
     troop.Add<BoxCollider>(Vec3(0, body.y / 2, 0), body);
+    // The camp is lit with shadows on, so the figure casts its own.
+    troop.shadow->SetActive(false);
 }
 
 void DestroyAll(std::vector<Handle<TroopObject>>& troops) {
@@ -120,6 +122,8 @@ bool Army_Manager::SetGridArmySpectate(std::string_view gridSpectate) {
     for (const auto& [cell, army] : text.records) {
         TroopObject& troop = LayOut(false, army, cell, nullptr);
         SetArmyBlue(troop);
+        // A spectated army stands in an arena, where shadows are off.
+        troop.shadow->SetActive(true);
         ArmyPlayer.emplace_back(&troop);
     }
     return text.IsSound();

@@ -101,7 +101,11 @@ void DragTroop_Manager::RealOnPointerDown(int pointerID, Vec2 position) {
     grab = {};
     Select(target);
     if (target.camp) TakeCopy(*target.camp, target.point);
-    if (target.troop) PickUp(*target.troop, target.point);
+    if (target.troop) {
+        // The cell under the finger, not the front of the body that the press met first.
+        const std::optional<RaycastHit> ground = GroundAt(position);
+        PickUp(*target.troop, ground ? ground->point : target.point);
+    }
 
     if (grab.troop_TR) {
         grid_Manager.SetLocalGrid(*grab.troop_TR, grab.armySelection);

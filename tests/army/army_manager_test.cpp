@@ -141,6 +141,12 @@ TEST_F(BattleArmiesTest, TheSidesFaceEachOtherAtTheirLevels) {
     EXPECT_LT(glm::distance(Kinds().ArmyEnemy[0]->Position(), Vec3(2.5f + gap - 2.5f, 0, -3.5f)), 0.001f);
     EXPECT_LT(Kinds().ArmyEnemy[0]->Forward().x, -0.99f);
     EXPECT_EQ(Kinds().ArmyEnemy[0]->model->sideColor, content.redArmy);
+
+    // The camp is lit with shadows on and the battlefield is not, so only a battle troop keeps its blob.
+    ASSERT_EQ(std::ranges::distance(Grid().gridCamp_Parent->troops->Children()), 3);
+    for (const GameObject& figure : Grid().gridCamp_Parent->troops->Children())
+        EXPECT_FALSE(dynamic_cast<const TroopObject&>(figure).shadow->ActiveSelf());
+    for (const auto& troop : Kinds().ArmyPlayer) EXPECT_TRUE(troop->shadow->ActiveSelf());
 }
 
 TEST_F(BattleArmiesTest, AWaveLeavesTheGateOneByOneForCellsOfItsOwn) {

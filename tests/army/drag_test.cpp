@@ -1,6 +1,11 @@
+#include <fmt/core.h>
+
 #include "army/field_fixture.h"
+#include "engine/core/enum_names.h"
 #include "engine/render/decal.h"
+#include "engine/scene/collider.h"
 #include "state/army_text.h"
+#include "state/layers.h"
 
 namespace muster {
 namespace {
@@ -99,6 +104,28 @@ TEST_F(DragTest, ALargeTroopHangsFromTheCellThatWasGrabbed) {
     Open(".|0|0|Giant");
     Drag(AtCell(2.3f, -0.3f), AtCell(0, -2));
     ExpectArmy(".|-2|-2|Giant");
+}
+
+TEST_F(DragTest, ALargeTroopPressedOnItsBodyHangsFromTheCellUnderTheFinger) {
+    levels[0].bottomLeftCell = {-5, -5};
+    levels[0].topRightCell = {5, 5};
+    for (const auto& [army, primary] :
+         {std::pair{Army::Warrior, CellID{-2, -2}}, std::pair{Army::Giant, CellID{-2, -2}},
+          std::pair{Army::Dragon, CellID{-3, -3}}}) {
+        const CellRect footprint = Footprint(primary, roster[army].cellType);
+        const Vec3 center = footprint.Center();
+        const auto [low, high] = footprint;
+        for (const CellID corner : {low, high, CellID{low.x, high.z}, CellID{high.x, low.z}}) {
+            SCOPED_TRACE(testing::Message() << EnumName(army) << " by " << corner.x << " " << corner.z);
+            Open(fmt::format(".|{}|{}|{}", primary.x, primary.z, EnumName(army)));
+            // Inside the corner cell, and under the body, so the press meets the figure before the ground.
+            const Vec3 grabbed = center + (Vec3(corner.x, 0, corner.z) - center) * 0.85f;
+            const Ray ray = Rig().mainCamera->ScreenPointToRay(OnScreen(grabbed));
+            ASSERT_EQ(Raycast(*world, ray, 5000, ~0U)->object->layer, Layers::TroopGrid);
+            Drag(OnScreen(grabbed), OnScreen(grabbed + Vec3(1, 0, 1)));
+            ExpectArmy(fmt::format(".|{}|{}|{}", primary.x + 1, primary.z + 1, EnumName(army)));
+        }
+    }
 }
 
 TEST_F(DragTest, ACampWithNoCopyLeftPansInstead) {
