@@ -187,7 +187,12 @@ void SocketsConnection::RefreshPlayer(const PlayerRefresh& user) {
     }
     if (user.id) {
         Cache().PlayerId = *user.id;
-        PlayerPrefs::SetString("PlayerId", *user.id);
+        // Flushed at once: an account lost with a game that is killed would be orphaned, and the next launch would
+        // make another.
+        if (*user.id != PlayerPrefs::GetString("PlayerId")) {
+            PlayerPrefs::SetString("PlayerId", *user.id);
+            PlayerPrefs::Save();
+        }
     }
     if (user.trophies) RefreshTrophies(*user.trophies);
     Cache().RechargeTime = user.nextEnduranceAt.value_or(Cache().RechargeTime);
