@@ -11,6 +11,9 @@ void ResetDailyVideos(NetworkClock& clock) {
     PlayerPrefs_Saves::SaveAdsWatchedLevels(0);
     PlayerPrefs_Saves::SaveAdsWatchedSieges(0);
     PlayerPrefs_Saves::SaveAdsWatchedSpiner(0);
+    // From now on they count today's videos. Were the day left behind, a video asked for today and not watched to
+    // the end would leave the counters to be zeroed again, and the day's limit could be passed.
+    RecordVideoWatched(clock);
     PlayerPrefs::Save();
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "engine/core/date_time.h"
 #include "progression/progression_views.h"
 #include "ui/panel_family.h"
 #include "ui/ui_fwd.h"
@@ -41,6 +42,7 @@ private:
     void RefreshVideoSpins();
     void SetSpinnerText();
     Routine SetSpinnerText_CR(std::chrono::seconds remaining);
+    Routine RefreshOnceTheDayIsKnown();
     void SetSpinnerSuperPriceText();
     void SpinnerLogic(bool isAd);
     /// While a video plays or a wheel turns, neither the panel nor the back key answers.
@@ -53,6 +55,8 @@ private:
     const ExtrasContent& content;
     NetworkClock& clock;
     RoutineHandle countDown;
+    /// The day on which the video spin now asked for was counted.
+    DateTime spinDay;
 };
 
 }  // namespace muster

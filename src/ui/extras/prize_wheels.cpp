@@ -65,13 +65,15 @@ void ExtrasPanel::SetSpinnerText() {
     extras_Gui.spinAdWatch_Btn->sprite = left > 0 ? general_Gui.ads : general_Gui.ads_disabled;
     SetExtrasIndicator();
     countDown.Stop();
-    if (left > 0) {
-        extras_Gui.spinRemainingAds_Txt->text = fmt::format("Remaining Today: {}", left);
+    const bool knowsTheDay = clock.HasGlobalTime(false);
+    if (left > 0 || !knowsTheDay) {
+        extras_Gui.spinRemainingAds_Txt->text = fmt::format("Remaining Today: {}", std::max(left, 0));
+        // Without network time there is no telling when the next day begins, or whether it has.
+        if (!knowsTheDay) countDown = StartRoutine(RefreshOnceTheDayIsKnown());
         return;
     }
     const DateTime nextDay = std::chrono::floor<std::chrono::days>(PlayerPrefs_Saves::LoadLastDateWatchedAds()) + 24h;
-    const DateTime now = clock.HasGlobalTime(false) ? clock.GetTime() : kMinDate;
-    countDown = StartRoutine(SetSpinnerText_CR(nextDay - now));
+    countDown = StartRoutine(SetSpinnerText_CR(nextDay - clock.GetTime()));
 }
 
 Routine ExtrasPanel::SetSpinnerText_CR(std::chrono::seconds remaining) {
@@ -84,6 +86,11 @@ Routine ExtrasPanel::SetSpinnerText_CR(std::chrono::seconds remaining) {
     RefreshVideoSpins();
 }
 
+Routine ExtrasPanel::RefreshOnceTheDayIsKnown() {
+    while (!clock.HasGlobalTime(false)) co_await Seconds(1);
+    RefreshVideoSpins();
+}
+
 void ExtrasPanel::SetSpinnerSuperPriceText() {
     Label& price = *extras_Gui.spinBuy_Btn->price;
     price.SetNumber(content.spinSuperPrice);
@@ -93,6 +100,10 @@ void ExtrasPanel::SetSpinnerSuperPriceText() {
 void ExtrasPanel::SpinnerLogic(bool isAd) {
     if (isAd) {
         if (VideoSpinsLeft() <= 0) return;
+        // A spin is counted on the day that it is asked for, which only network time can tell.
+        if (!clock.HasGlobalTime(true)) return ui.ShowInfo("No internet connection");
+        ResetDailyVideos(clock);
+        spinDay = clock.GetTime();
         PlayerPrefs_Saves::SaveAdsWatchedSpiner(PlayerPrefs_Saves::LoadAdsWatchedSpiner() + 1);
         PlayerPrefs::Save();
         SetSpinnerText();
@@ -114,6 +125,11 @@ void ExtrasPanel::SetSpinning(bool spinning) {
 
 void ExtrasPanel::OnVideoEnded(bool finished) {
     if (!finished) return SetSpinning(false);
+    if (!SameDay(clock.GetTime(), spinDay)) {
+        // The day turned while the video played, so the spin is the new day's.
+        ResetDailyVideos(clock);
+        PlayerPrefs_Saves::SaveAdsWatchedSpiner(PlayerPrefs_Saves::LoadAdsWatchedSpiner() + 1);
+    }
     RecordVideoWatched(clock);
     PlayerPrefs::Save();
     SetSpinnerText();
