@@ -131,6 +131,7 @@ void Army_Manager::ResetArmyPlayer() {
 
 void Army_Manager::ResetArmyEnemy() {
     waveRelease.Stop();
+    wavePlot.reset();
     DestroyAll(ArmyEnemy);
 }
 

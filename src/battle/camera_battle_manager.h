@@ -36,11 +36,11 @@ public:
     void PlayCinematic(bool startBattle);
     void PlaySiegeStartCinematic();
 
-    /// Cuts any flight short and returns to the start position, which takes in the armies that are on the field by the
-    /// end of this frame.
+    /// Cuts any flight short and returns to the start position, which takes in the armies and their grounds as they
+    /// are by the end of this frame.
     void ResetEverything();
-    /// Until the next reset, the start view lies between the armies and this point, and shows both.
-    void KeepInView(Vec3 point) { landmark = point; }
+    /// Until the next reset, the start view shows this ground too: (least x, least z, greatest x, greatest z).
+    void KeepInView(Vec4 plot) { landmark = plot; }
     /// Forgets the fingers that are down.
     void ResetPointerIDs();
 
@@ -74,7 +74,7 @@ private:
     Vec3 startPosCamera{0};
     float lastZoomDist = 0;
     float zoomEndedTime = -1000;
-    std::optional<Vec3> landmark;
+    std::optional<Vec4> landmark;
     bool needsFraming = false;
     RoutineHandle glide;
 };
