@@ -62,6 +62,7 @@ void CameraBattleManager::PlayCinematic(bool startBattle) {
     if (std::abs(camera.Position().x - startPosCamera.x) <= settings.offset) return EndCinematic(startBattle);
 
     blockTouches = true;
+    flying = true;
     Tween::Kill(camera);
     Tween::Rotate(camera, settings.framing.rotation, settings.cinematicMoveDuration)
         .SetEase(settings.cinematicMoveEase)
@@ -76,6 +77,7 @@ void CameraBattleManager::PlaySiegeStartCinematic() {
     FrameArmies();
     GameObject& camera = gameCamera->Object();
     blockTouches = true;
+    flying = true;
     Tween::Kill(camera);
     camera.SetPosition(settings.siegeStartPos);
     camera.SetRotation(Euler(settings.siegeStartRot));
@@ -85,11 +87,11 @@ void CameraBattleManager::PlaySiegeStartCinematic() {
     Tween::Move(camera, startPosCamera, settings.siegeStartDuration)
         .SetEase(settings.siegeStartEase)
         .SetDelay(settings.siegeStartDelay)
-        .OnComplete([this] { blockTouches = false; });
+        .OnComplete([this] { blockTouches = flying = false; });
 }
 
 void CameraBattleManager::ResetEverything() {
-    blockTouches = false;
+    blockTouches = flying = false;
     Tween::Kill(gameCamera->Object());
     // A fly-in that is cut short would otherwise leave the camera facing the castle.
     gameCamera->Object().SetRotation(Euler(settings.framing.rotation));
@@ -176,8 +178,15 @@ void CameraBattleManager::FrameArmies() {
     touchCamera->orthographicSize = pose.groundDistance * std::tan(Radians(settings.framing.fieldOfView / 2));
 }
 
+bool CameraBattleManager::StandsAtStart() const {
+    constexpr float kSlack = 1e-3f;
+    const GameObject& camera = gameCamera->Object();
+    return !flying && glm::distance(camera.Position(), startPosCamera) < kSlack &&
+           std::abs(glm::dot(camera.Rotation(), Euler(settings.framing.rotation))) > 1 - kSlack;
+}
+
 void CameraBattleManager::EndCinematic(bool startBattle) {
-    blockTouches = false;
+    blockTouches = flying = false;
     if (startBattle) gameController->StartBattle();
     ResetPointerIDs();
 }

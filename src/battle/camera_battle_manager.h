@@ -41,6 +41,10 @@ public:
     void ResetEverything();
     /// Until the next reset, the start view shows this ground too: (least x, least z, greatest x, greatest z).
     void KeepInView(Vec4 plot) { landmark = plot; }
+    /// Whether it stands in its start pose, and not on the way through it.
+    bool StandsAtStart() const;
+    /// Whether it is on one of its flights.
+    bool IsFlying() const { return flying; }
     /// Forgets the fingers that are down.
     void ResetPointerIDs();
 
@@ -76,6 +80,7 @@ private:
     float zoomEndedTime = -1000;
     std::optional<Vec4> landmark;
     bool needsFraming = false;
+    bool flying = false;
     RoutineHandle glide;
 };
 
