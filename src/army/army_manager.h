@@ -135,6 +135,10 @@ public:
     bool SetGridArmySpectate(std::string_view gridSpectate);
     /// Places a wave, one element a troop, on a square of cells and sends its troops there from the gate one by one.
     void SetSiegeArmyWave(const std::vector<ArmyValues>& siegeWave);
+    /// The ground of the square that such a wave is placed on: (least x, least z, greatest x, greatest z).
+    Vec4 WavePlot(const std::vector<ArmyValues>& siegeWave) const;
+    /// The ground of the wave on the field, until the enemy's troops are reset.
+    const std::optional<Vec4>& PlacedWavePlot() const { return wavePlot; }
     void ResetArmyPlayer();
     void ResetArmyEnemy();
     /// Moves both sides under `parent`, or under none, where they stand.
@@ -173,6 +177,7 @@ private:
     std::map<Rarity, int> deadArmy;
     std::map<Rarity, int> totalArmy;
     RoutineHandle waveRelease;
+    std::optional<Vec4> wavePlot;
 };
 
 }  // namespace muster

@@ -135,6 +135,7 @@ void Army_Manager::ResetArmyPlayer() {
 
 void Army_Manager::ResetArmyEnemy() {
     waveRelease.Stop();
+    wavePlot.reset();
     DestroyAll(ArmyEnemy);
 }
 

@@ -24,6 +24,10 @@ CellRect CellsOf(const TroopObject& troop) {
 
 }  // namespace
 
+std::array<Vec3, 4> PlotCorners(Vec4 plot) {
+    return {Vec3(plot.x, 0, plot.y), Vec3(plot.z, 0, plot.y), Vec3(plot.x, 0, plot.w), Vec3(plot.z, 0, plot.w)};
+}
+
 void GridParent::OnCreated() {
     ground = &CreateChild("Ground");
     ground->layer = Layers::Grid;
@@ -207,6 +211,17 @@ void Grid_Manager::SetGridFinalEnemy(std::string_view grid, const std::vector<Ar
     ResetGridBattle(*gridEnemy_Parent);
     army_Manager.SetGridArmyEnemy(grid, armyValues, willBattle);
     SetGridBattle(*gridEnemy_Parent, corners, false, willBattle);
+}
+
+std::vector<BattleGround> Grid_Manager::BattleGrounds() const {
+    std::vector<BattleGround> grounds;
+    if (!army_Manager.ArmyPlayer.empty()) grounds.push_back({"the player's grid", gridPlayer_Parent->Plot()});
+    if (const std::optional<Vec4>& wave = army_Manager.PlacedWavePlot()) {
+        grounds.push_back({"the siege wave's square", *wave});
+    } else if (!army_Manager.ArmyEnemy.empty()) {
+        grounds.push_back({"the enemy's grid", gridEnemy_Parent->Plot()});
+    }
+    return grounds;
 }
 
 void Grid_Manager::SetGridBattle(GridParent& gridParent, const CellRect& corners, bool isPlayer,

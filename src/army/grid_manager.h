@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,15 @@ private:
     GameObject* floor = nullptr;
     BoxCollider* surface = nullptr;
 };
+
+/// The ground that one side's army stands on in a battle.
+struct BattleGround {
+    std::string_view name;  ///< Such as "the player's grid".
+    Vec4 plot;              ///< (least x, least z, greatest x, greatest z).
+};
+
+/// The four corners of a plot of ground, on the ground.
+std::array<Vec3, 4> PlotCorners(Vec4 plot);
 
 /// Owns the camp grid's cells with the rules for placing and swapping troops on them, the marker under a dragged
 /// troop, and the grounds of the camp and of the two sides of a battle.
@@ -107,6 +117,9 @@ public:
     /// Likewise for the enemy, whose grid is turned to face the player's.
     void SetGridFinalEnemy(std::string_view grid, const std::vector<ArmyValues>& armyValues, const CellRect& corners,
                            bool willBattle);
+    /// Where the armies of the battle being prepared or fought stand, hidden grids too: the player's grid, and the
+    /// enemy's grid or the square of a siege wave. Empty once both armies are gone.
+    std::vector<BattleGround> BattleGrounds() const;
 
 private:
     void LoadSelectedGrid();

@@ -41,6 +41,12 @@ void Army_Manager::SetSiegeArmyWave(const std::vector<ArmyValues>& siegeWave) {
     Restart(waveRelease, SetSiegeArmyWave_CR(siegeWave));
 }
 
+Vec4 Army_Manager::WavePlot(const std::vector<ArmyValues>& siegeWave) const {
+    const CellRect square = WaveSquare(siegeWave, roster);
+    const float nearX = content.offsetCenter - 0.5f;
+    return {nearX, square.bottomLeftCell.z - 0.5f, nearX + square.Width(), square.topRightCell.z + 0.5f};
+}
+
 std::vector<ArmyValues> Army_Manager::PlaceWave(const std::vector<ArmyValues>& siegeWave, CellGrid& square) {
     std::vector<ArmyValues> summary;
     for (const ArmyValues& entry : siegeWave) {
@@ -60,6 +66,7 @@ std::vector<ArmyValues> Army_Manager::PlaceWave(const std::vector<ArmyValues>& s
 
 Routine Army_Manager::SetSiegeArmyWave_CR(std::vector<ArmyValues> siegeWave) {
     const CellRect corners = WaveSquare(siegeWave, roster);
+    wavePlot = WavePlot(siegeWave);
     CellGrid square;
     square.Grow(corners);
     GeneralFunctions::ShuffleList(square.cells);

@@ -50,6 +50,13 @@ BattleCameraSettings ReadCamera(const DataNode& file) {
     const Vec3 size = camera.maxPos - camera.minPos;
     file["maxPos"].Require(size.x >= 0 && size.y >= 0 && size.z <= 0, "must lie right of, above and behind minPos");
     file.Require(camera.smoothOutSpeed_Movement < 1, "smoothOutSpeed_Movement must be below 1");
+    const CameraFraming& framing = camera.framing;
+    file["framing"].Require(glm::all(glm::greaterThanEqual(framing.freeFrom, Vec2(0))) &&
+                                glm::all(glm::lessThan(framing.freeFrom, Vec2(0.5f))) &&
+                                glm::all(glm::greaterThan(framing.freeTo, Vec2(0.5f))) &&
+                                glm::all(glm::lessThanEqual(framing.freeTo, Vec2(1))),
+                            "must leave free a part of the screen around its middle");
+    file["framing"].Require((Euler(framing.rotation) * kForward).y < 0, "must look down on the field");
     return camera;
 }
 

@@ -65,16 +65,18 @@ struct SoundContent {
 };
 BOOST_DESCRIBE_STRUCT(SoundContent, (), (musicVolume, musicBattleVolume, timeBetween, battle))
 
-/// How the start pose takes in both armies: the camera looks at `focus` from as near as lets it see every troop.
+/// How the start pose takes in both armies: the camera stands as near as lets it see every troop and all their ground.
 struct CameraFraming {
-    Vec3 focus{0};
+    Vec3 focus{0};  ///< What it looks at while the field is empty.
     Vec3 rotation{0};
     float fieldOfView = 60;
-    float minDistance = 0;
-    float margin = 0;  ///< Ground kept in view around each troop.
-    Vec2 usable{1};    ///< The share of the screen's width and height that the panels leave free.
+    float minDistance = 0;  ///< From the ground straight ahead.
+    float margin = 0;       ///< Ground kept in view around each troop and grid.
+    /// The part of the screen that the panels leave free, as shares of its width and height from the bottom left.
+    Vec2 freeFrom{0};
+    Vec2 freeTo{1};
 };
-BOOST_DESCRIBE_STRUCT(CameraFraming, (), (focus, rotation, fieldOfView, minDistance, margin, usable))
+BOOST_DESCRIBE_STRUCT(CameraFraming, (), (focus, rotation, fieldOfView, minDistance, margin, freeFrom, freeTo))
 
 struct BattleCameraSettings {
     CameraFraming framing;

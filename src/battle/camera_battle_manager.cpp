@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "army/army_manager.h"
+#include "army/grid_manager.h"
 #include "battle/game_controller.h"
+#include "battle/start_pose.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/collider.h"
@@ -16,25 +18,6 @@ namespace {
 /// Fingers never leave a pinch together, so the camera ignores the one that stays for this long.
 constexpr float kPauseAfterPinch = 0.1f;
 constexpr float kPinchRayLength = 1000;
-
-float HalfHeightAtUnitDistance(const CameraFraming& framing) {
-    return std::tan(Radians(framing.fieldOfView / 2));
-}
-
-/// A troop or a landmark that the start view must show.
-struct Sight {
-    Vec3 position;
-    float radius = 0;
-};
-
-/// How far from its focus the camera has to stand to see it and the ground around it.
-float DistanceToSee(const Sight& sight, const CameraFraming& framing) {
-    const Vec3 seen = glm::conjugate(Euler(framing.rotation)) * (sight.position - framing.focus);
-    const float margin = framing.margin + sight.radius;
-    const Vec2 slope = Vec2(Screen::Aspect(), 1) * HalfHeightAtUnitDistance(framing) * framing.usable;
-    const Vec2 depth = (glm::abs(Vec2(seen)) + margin) / slope;
-    return std::max(depth.x, depth.y) - seen.z;
-}
 
 }  // namespace
 
@@ -79,6 +62,7 @@ void CameraBattleManager::PlayCinematic(bool startBattle) {
     if (std::abs(camera.Position().x - startPosCamera.x) <= settings.offset) return EndCinematic(startBattle);
 
     blockTouches = true;
+    flying = true;
     Tween::Kill(camera);
     Tween::Rotate(camera, settings.framing.rotation, settings.cinematicMoveDuration)
         .SetEase(settings.cinematicMoveEase)
@@ -93,6 +77,7 @@ void CameraBattleManager::PlaySiegeStartCinematic() {
     FrameArmies();
     GameObject& camera = gameCamera->Object();
     blockTouches = true;
+    flying = true;
     Tween::Kill(camera);
     camera.SetPosition(settings.siegeStartPos);
     camera.SetRotation(Euler(settings.siegeStartRot));
@@ -102,11 +87,11 @@ void CameraBattleManager::PlaySiegeStartCinematic() {
     Tween::Move(camera, startPosCamera, settings.siegeStartDuration)
         .SetEase(settings.siegeStartEase)
         .SetDelay(settings.siegeStartDelay)
-        .OnComplete([this] { blockTouches = false; });
+        .OnComplete([this] { blockTouches = flying = false; });
 }
 
 void CameraBattleManager::ResetEverything() {
-    blockTouches = false;
+    blockTouches = flying = false;
     Tween::Kill(gameCamera->Object());
     // A fly-in that is cut short would otherwise leave the camera facing the castle.
     gameCamera->Object().SetRotation(Euler(settings.framing.rotation));
@@ -179,21 +164,29 @@ void CameraBattleManager::FrameArmies() {
             if (troop) sights.push_back({troop->Position(), troop->kind.stats.clientStats._extraRadius});
         }
     }
-    CameraFraming framing = settings.framing;
-    if (landmark) {
-        sights.push_back({*landmark});
-        const Sight rear = std::ranges::min(sights, {}, [](const Sight& sight) { return sight.position.x; });
-        framing.focus.x = (rear.position.x + landmark->x) / 2;
+    const auto seeGround = [&sights](Vec4 plot) {
+        for (const Vec3& corner : PlotCorners(plot)) sights.push_back({corner});
+    };
+    if (army_Manager->grid_Manager) {
+        for (const BattleGround& ground : army_Manager->grid_Manager->BattleGrounds()) seeGround(ground.plot);
     }
-    float distance = framing.minDistance;
-    for (const Sight& sight : sights) distance = std::max(distance, DistanceToSee(sight, framing));
-    MoveTo(framing.focus - Euler(framing.rotation) * kForward * distance);
+    if (landmark) seeGround(*landmark);
+
+    const StartPose pose = FrameSights(sights, settings.framing, Screen::Aspect());
+    MoveTo(pose.position);
     startPosCamera = gameCamera->Object().Position();
-    touchCamera->orthographicSize = distance * HalfHeightAtUnitDistance(framing);
+    touchCamera->orthographicSize = pose.groundDistance * std::tan(Radians(settings.framing.fieldOfView / 2));
+}
+
+bool CameraBattleManager::StandsAtStart() const {
+    constexpr float kSlack = 1e-3f;
+    const GameObject& camera = gameCamera->Object();
+    return !flying && glm::distance(camera.Position(), startPosCamera) < kSlack &&
+           std::abs(glm::dot(camera.Rotation(), Euler(settings.framing.rotation))) > 1 - kSlack;
 }
 
 void CameraBattleManager::EndCinematic(bool startBattle) {
-    blockTouches = false;
+    blockTouches = flying = false;
     if (startBattle) gameController->StartBattle();
     ResetPointerIDs();
 }

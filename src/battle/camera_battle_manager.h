@@ -36,11 +36,15 @@ public:
     void PlayCinematic(bool startBattle);
     void PlaySiegeStartCinematic();
 
-    /// Cuts any flight short and returns to the start position, which takes in the armies that are on the field by the
-    /// end of this frame.
+    /// Cuts any flight short and returns to the start position, which takes in the armies and their grounds as they
+    /// are by the end of this frame.
     void ResetEverything();
-    /// Until the next reset, the start view lies between the armies and this point, and shows both.
-    void KeepInView(Vec3 point) { landmark = point; }
+    /// Until the next reset, the start view shows this ground too: (least x, least z, greatest x, greatest z).
+    void KeepInView(Vec4 plot) { landmark = plot; }
+    /// Whether it stands in its start pose, and not on the way through it.
+    bool StandsAtStart() const;
+    /// Whether it is on one of its flights.
+    bool IsFlying() const { return flying; }
     /// Forgets the fingers that are down.
     void ResetPointerIDs();
 
@@ -74,8 +78,9 @@ private:
     Vec3 startPosCamera{0};
     float lastZoomDist = 0;
     float zoomEndedTime = -1000;
-    std::optional<Vec3> landmark;
+    std::optional<Vec4> landmark;
     bool needsFraming = false;
+    bool flying = false;
     RoutineHandle glide;
 };
 

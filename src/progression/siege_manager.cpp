@@ -133,14 +133,28 @@ void Siege_Manager::SetSiegeWaveBattle() {
     view->SetWavesUI(GetWaveDifficulty());
 }
 
-void Siege_Manager::SetSiegeArmy() {
-    const SiegeProgress kills = StoredProgress(GetTargetSiege());
-    SiegeArmy.clear();
-    for (ArmyValues survivors : GetValuesArmySieges(GetTargetSiege())) {
-        survivors.armyCount -= kills.Kills(survivors.nameID);
-        SiegeArmy.insert(SiegeArmy.end(), std::max(survivors.armyCount, 0), survivors);
+std::vector<ArmyValues> Siege_Manager::Survivors(int targetIndex) const {
+    const SiegeProgress kills = StoredProgress(targetIndex);
+    std::vector<ArmyValues> survivors;
+    for (ArmyValues kind : GetValuesArmySieges(targetIndex)) {
+        kind.armyCount -= kills.Kills(kind.nameID);
+        survivors.insert(survivors.end(), std::max(kind.armyCount, 0), kind);
     }
+    return survivors;
+}
+
+void Siege_Manager::SetSiegeArmy() {
+    SiegeArmy = Survivors(GetTargetSiege());
     GeneralFunctions::ShuffleList(SiegeArmy);
+}
+
+std::vector<ArmyValues> Siege_Manager::LargestWave(int targetIndex) const {
+    int waveCount = 0;
+    for (const WaveValues& size : Siege(targetIndex).WavesValues) waveCount = std::max(waveCount, size.waveCount);
+    std::vector<ArmyValues> wave = Survivors(targetIndex);
+    std::ranges::stable_sort(wave, std::greater(), &ArmyValues::cellType);
+    wave.resize(std::min<std::size_t>(wave.size(), waveCount));
+    return wave;
 }
 
 std::vector<ArmyValues> Siege_Manager::GetSiegeWave(int waveNumber) {

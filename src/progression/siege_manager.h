@@ -65,6 +65,10 @@ public:
     int GetWaveCount() const;
     WaveDifficulty GetWaveDifficulty() const;
 
+    /// The wave of the survivors that would take the most ground: the largest of them, as many as its largest wave
+    /// size.
+    std::vector<ArmyValues> LargestWave(int targetIndex) const;
+
     /// Sends the next wave of the surviving garrison out of the gate.
     void SetSiegeWaveBattle() override;
 
@@ -97,6 +101,8 @@ public:
 private:
     const SiegeValues& Siege(int targetIndex) const;
     SiegeProgress StoredProgress(int targetIndex) const;
+    /// One element for each troop of the garrison that is still alive.
+    std::vector<ArmyValues> Survivors(int targetIndex) const;
     void SetSiegeArmy();
     std::vector<ArmyValues> GetSiegeWave(int waveNumber);
     Routine CheckCanAttackSiege_CR();

@@ -1,5 +1,7 @@
 #include "battle/battle_fixture.h"
+#include "battle/start_pose.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 
 namespace muster {
 namespace {
@@ -91,6 +93,38 @@ TEST_F(BattleCamera, TheStartPoseSeesTheLargestArmiesOnTheNarrowestScreen) {
         const Vec3 seen = Manager().gameCamera->WorldToViewportPoint(bot->GetPos());
         EXPECT_LT(std::max(std::abs(seen.x - 0.5f), std::abs(seen.y - 0.5f)), 0.49f);
     }
+}
+
+TEST_F(BattleCamera, TheStartPoseFitsItsSightsTightlyIntoWhatThePanelsLeaveFree) {
+    CameraFraming framing = content.battle.camera.framing;
+    framing.margin = 0;
+    framing.freeFrom = {0.1f, 0.3f};
+    framing.freeTo = {0.95f, 0.8f};
+    const std::array<Sight, 4> field{{{{-20, 0, -8}}, {{16, 0, -8}}, {{-20, 0, 8}}, {{16, 0, 8}}}};
+    Camera& camera = *Manager().gameCamera;
+    camera.fieldOfView = framing.fieldOfView;
+    camera.Object().SetRotation(Euler(framing.rotation));
+
+    // The field is wide, so its ends touch the free part's sides on a long screen as on a square one.
+    for (const auto& [width, height] : {std::pair(1024, 768), std::pair(1560, 720)}) {
+        platform.graphics.screen.Resize(width, height);
+        camera.Object().SetPosition(FrameSights(field, framing, Screen::Aspect()).position);
+        Vec2 least(1);
+        Vec2 most(0);
+        for (const Sight& sight : field) {
+            const Vec2 seen(camera.WorldToViewportPoint(sight.position));
+            least = glm::min(least, seen);
+            most = glm::max(most, seen);
+        }
+        EXPECT_NEAR(least.x, framing.freeFrom.x, 1e-4f);
+        EXPECT_NEAR(most.x, framing.freeTo.x, 1e-4f);
+        EXPECT_GE(least.y, framing.freeFrom.y);
+        EXPECT_LE(most.y, framing.freeTo.y);
+    }
+
+    const StartPose close = FrameSights(std::array{Sight{{3, 0, 1}}}, framing, Screen::Aspect());
+    EXPECT_FLOAT_EQ(close.groundDistance, framing.minDistance);
+    EXPECT_NEAR(glm::distance(close.position, Vec3(3, 0, 1)), framing.minDistance, 0.5f);
 }
 
 }  // namespace

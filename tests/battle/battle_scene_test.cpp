@@ -17,11 +17,10 @@ TEST_F(BattleScene, ADragOverTheBattlePanelPansTheCamera) {
         tap levels_Gui.inspect_Btn
         tap levels_Gui.battle_Btn
         until Game_Gui
-        wait 0.5
-        down 0 640 400
-        move 0 600 400
-        move 0 500 400)");
-    EXPECT_GT(Scene().gameCamera->Position().x, 1);
+        wait 0.5)");
+    const float start = Scene().gameCamera->Position().x;
+    Play("down 0 640 400\nmove 0 600 400\nmove 0 500 400");
+    EXPECT_GT(Scene().gameCamera->Position().x, start + 1);
 }
 
 TEST_F(BattleScene, TheTestSceneFightsAtOnceAndNeverShowsAResult) {

@@ -1,4 +1,5 @@
 #include "playtest/commands.h"
+#include "playtest/field_audit.h"
 #include "playtest/monkey.h"
 #include "playtest/play_session.h"
 #include "playtest/screen_audit.h"
@@ -16,8 +17,10 @@ Json RandomInputs(PlaySession& session, Arguments& arguments) {
 }
 
 Json Audit(PlaySession& session, Arguments&) {
-    session.Running();
-    return AuditScreen();
+    std::vector<std::string> faults = AuditScreen();
+    if (MainScene* scene = session.Running().Main())
+        std::ranges::move(AuditBattleGrounds(*scene), std::back_inserter(faults));
+    return faults;
 }
 
 Json SlowestFrame(PlaySession& session, Arguments&) {

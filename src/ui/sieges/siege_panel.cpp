@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "army/army_manager.h"
 #include "battle/audio_manager.h"
 #include "battle/camera_battle_manager.h"
 #include "engine/gui/widget_tweens.h"
@@ -179,7 +180,10 @@ void SiegePanel::InspectSiege() {
     sieges.SetSiegeCastle();
     SetWavesUI(WaveDifficulty::None);
     OpenPrepare(sieges.SiegesValues.at(selectedSiegeButtonIndex).environmentType, WhichGuiIsOpen::PrepareSiege_Gui);
-    ui.cameraManager_Battle->KeepInView({sieges.spawnWavePosX + kCastleDepthInView, 0, 0});
+    // The waves stand between the player's grid and the gate, on a square that grows with the wave.
+    Vec4 garrison = ui.army_Manager->WavePlot(sieges.LargestWave(selectedSiegeButtonIndex));
+    garrison.z = std::max(garrison.z, sieges.spawnWavePosX + kCastleDepthInView);
+    ui.cameraManager_Battle->KeepInView(garrison);
     if (sieges.DeadSiegeArmyCount(selectedSiegeButtonIndex) == 0) ui.cameraManager_Battle->PlaySiegeStartCinematic();
 }
 
