@@ -3,6 +3,7 @@
 #include "engine/gui/builder.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/in_play.h"
 #include "engine/gui/inspection.h"
 #include "engine/gui/pointer_area.h"
 #include "engine/gui/text_input.h"
@@ -162,6 +163,21 @@ TEST_F(Panels, ReportedIdsAreUniqueAndFollowTheNearestId) {
     std::vector<std::string> lines;
     for (const WidgetReport& report : VisibleWidgets()) lines.push_back(report.id + (report.fits ? "" : " spills"));
     EXPECT_THAT(lines, ElementsAre("ok", "ok.text", "ok.text#2 spills"));
+}
+
+TEST_F(Panels, WhatIsInPlayStandsBeforeTheForemostBackdropAndTakesTheRoomOfItsText) {
+    Text("Behind", 40).Size(600, 100).In(canvas);
+    Solid(Color::Hex(0x000000, 0.5f)).Blocking().In(canvas);
+    Make<PointerArea>().In(canvas);
+    Counted().At(kTop, 0, -100).In(canvas);
+    Text("Hi", 40).Size(600, 100).In(canvas);
+    Picture().Size(800).Blocking().In(canvas);
+    const std::vector<InPlay> found = WidgetsInPlay();
+    ASSERT_THAT(found, testing::SizeIs(2));
+    EXPECT_EQ(found[0].rect, Rect({860, 930}, {1060, 1030}));
+    EXPECT_EQ(VisibleText(*found[1].widget), "Hi");
+    EXPECT_LT(found[1].rect.Size().x, 100);
+    EXPECT_EQ(found[1].rect.Center(), middle);
 }
 
 TEST_F(Panels, AQueuedClipFollowsTheFirstAndACompletionRunsOnce) {

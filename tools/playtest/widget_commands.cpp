@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/gui/in_play.h"
 #include "engine/gui/inspection.h"
 #include "engine/gui/widget.h"
 #include "playtest/commands.h"
@@ -49,6 +52,23 @@ const PointingHint* ShownHint(PlaySession& session) {
     return nullptr;
 }
 
+/// Throws unless the hint's bubble and arrow lie on the screen and cover neither its target nor any other label or
+/// control in play.
+void CheckPlace(const PointingHint& hint) {
+    const auto fail = [&hint](const std::string& fault) { throw std::runtime_error(fault + ": " + hint.Text()); };
+    const std::vector<InPlay> others = hint.Others();
+    for (const Widget* part : hint.Parts()) {
+        const Rect area = part->ScreenRect();
+        if (!area.Overlap(hint.Target()->ScreenRect()).IsEmpty()) fail("covers its target");
+        if (area.Overlap({{}, Screen::Size()}) != area) fail("off the screen");
+        const auto isCovered = [&area](const InPlay& other) { return !area.Overlap(other.rect).IsEmpty(); };
+        const auto covered = std::ranges::find_if(others, isCovered);
+        if (covered == others.end()) continue;
+        const std::optional<std::string> text = VisibleText(*covered->widget);
+        fail("covers " + IdOf(*covered->widget) + (text ? " \"" + *text + "\"" : ""));
+    }
+}
+
 /// follow: presses whatever the tutorial points at, for as long as it does, and returns what its hints said.
 Json Follow(PlaySession& session, Arguments&) {
     constexpr std::size_t kMostHints = 50;
@@ -58,11 +78,7 @@ Json Follow(PlaySession& session, Arguments&) {
         const Rect target = hint->Target()->ScreenRect();
         said.push_back(hint->Text());
         if (said.size() > kMostHints) throw std::runtime_error("the hints lead in a circle: " + hint->Text());
-        for (const Widget* part : hint->Parts()) {
-            const Rect area = part->ScreenRect();
-            if (!area.Overlap(target).IsEmpty()) throw std::runtime_error("covers its target: " + hint->Text());
-            if (area.Overlap({{}, Screen::Size()}) != area) throw std::runtime_error("off the screen: " + hint->Text());
-        }
+        CheckPlace(*hint);
         session.Tap(target.Center());
     }
     return said;

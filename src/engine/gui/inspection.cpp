@@ -66,11 +66,6 @@ WidgetReport Report(const std::string& id, Widget& widget) {
             dynamic_cast<Button*>(&widget) != nullptr};
 }
 
-bool IsWithin(const Widget* widget, const Widget& outer) {
-    while (widget && widget != &outer) widget = widget->ParentWidget();
-    return widget != nullptr;
-}
-
 }  // namespace
 
 std::vector<WidgetReport> VisibleWidgets() {
@@ -87,6 +82,13 @@ Widget* FindWidget(std::string_view id) {
         if (known == id && !id.empty()) return widget;
     }
     return nullptr;
+}
+
+std::string IdOf(const Widget& widget) {
+    for (const auto& [id, known] : Census().widgets) {
+        if (known == &widget) return id;
+    }
+    return {};
 }
 
 std::optional<std::string> VisibleText(Widget& widget) {

@@ -31,6 +31,8 @@ struct WidgetReport {
 std::vector<WidgetReport> VisibleWidgets();
 /// The widget of that id, shown or not; null when there is none.
 Widget* FindWidget(std::string_view id);
+/// The id by which a script finds the widget.
+std::string IdOf(const Widget& widget);
 /// The widget's text as in `WidgetReport`; empty while it cannot be seen.
 std::optional<std::string> VisibleText(Widget& widget);
 /// Scrolls the views around the widget until its centre is in sight.

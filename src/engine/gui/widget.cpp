@@ -129,4 +129,9 @@ Placement PlacementForChildren(const Widget& widget, Placement own) {
     return own;
 }
 
+bool IsWithin(const Widget* widget, const Widget& outer) {
+    while (widget && widget != &outer) widget = widget->ParentWidget();
+    return widget != nullptr;
+}
+
 }  // namespace muster

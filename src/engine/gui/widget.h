@@ -118,6 +118,9 @@ private:
 /// The placement that a widget hands down to its children.
 Placement PlacementForChildren(const Widget& widget, Placement own);
 
+/// Whether `widget` is `outer` or lies within it.
+bool IsWithin(const Widget* widget, const Widget& outer);
+
 /// Calls `visit(widget, placement)` for `widget` and all below it that are shown, in the order of drawing.
 template <class Visit>
 void WalkShown(Widget& widget, const Placement& parent, const Visit& visit) {
