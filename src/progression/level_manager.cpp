@@ -77,8 +77,10 @@ int Level_Manager::SecondsPerFlag() const {
 }
 
 void Level_Manager::SetCheckShouldAddFlagOnStart() {
+    if (timeAwayCredited) return;
     std::int64_t seconds = std::max(PlayerPrefs_Saves::LoadFlagRunTime(), 0);
     if (timeValidator->HasGlobalTime(false)) {
+        timeAwayCredited = true;
         seconds += std::max<std::int64_t>((timeValidator->GetTime() - PlayerPrefs_Saves::LoadQuitTime()).count(), 0);
     }
     const std::int64_t room = kMaxFlags - std::clamp(PlayerPrefs_Saves::LoadLevelsFlags(), 0, kMaxFlags);

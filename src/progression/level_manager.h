@@ -40,7 +40,9 @@ public:
     /// Gives every chest reward the chest tier of its level.
     void SetLevelsChestsTiers();
 
-    /// Adds the flags earned since the game was last paused or closed. It never takes any away.
+    /// Adds the flags earned since the game was last paused or closed. It never takes any away. The time away is
+    /// credited once a run, by the first pass that knows network time; later passes change nothing, however many
+    /// fetches of the time succeed, since the flag timer has counted the time since.
     void SetCheckShouldAddFlagOnStart();
 
     /// Restarts the flag timer, as everyone must who changes the flag count.
@@ -58,6 +60,7 @@ private:
 
     const std::vector<LevelValues>& authored;
     int flagRunTime = 0;  ///< Seconds counted toward the next flag.
+    bool timeAwayCredited = false;
     RoutineHandle flagTimer;
 };
 

@@ -11,19 +11,25 @@ using Saves = PlayerPrefs_Saves;
 
 class Flags : public ProgressionFixture, public FlagsView {
 protected:
-    Flags() {
-        levels.view = this;
-        levels.timeValidator = &clock;
-    }
-
     void SetFlagsInfo(float flags, float /*maxFlags*/) override { shownFlags = flags; }
     void SetFlagsTimeTextState(bool shown) override { isCounting = shown; }
     void SetFlagsTimeText(std::chrono::seconds currentTime) override { shownTime = currentTime; }
 
     static void Hold(int flags) { Saves::SaveLevelsFlags(flags - Saves::LoadLevelsFlags()); }
 
+    /// A level manager as a new run of the game starts it. The runs before it stop.
+    Level_Manager& NewRun() {
+        if (lastRun) lastRun->Object().Destroy();
+        Level_Manager& run = world.Root().CreateChild("Level_Manager").Add<Level_Manager>(content);
+        lastRun = &run;
+        run.view = this;
+        run.timeValidator = &clock;
+        return run;
+    }
+
+    Level_Manager* lastRun = nullptr;
     LevelContent content{.flags = {.flagRewardTime = 5}, .legend = {}, .levels = std::vector<LevelValues>(3)};
-    Level_Manager& levels = world.Root().Add<Level_Manager>(content);
+    Level_Manager& levels = NewRun();
     float shownFlags = 0;
     bool isCounting = false;
     std::chrono::seconds shownTime{};
@@ -73,9 +79,34 @@ TEST_F(Flags, TheCatchUpCountsClosedTimeAndTakesNoneAway) {
         Saves::SaveFlagRunTime(100);
         Saves::SaveQuitTime(clock.now - c.closed);
         clock.isKnown = c.isTimeKnown;
-        levels.SetCheckShouldAddFlagOnStart();
+        NewRun().SetCheckShouldAddFlagOnStart();
         EXPECT_EQ(Saves::LoadLevelsFlags(), c.flags);
         EXPECT_EQ(Saves::LoadFlagRunTime(), c.runTime);
+    }
+}
+
+TEST_F(Flags, TheTimeAwayIsCreditedOnceARunWhicheverPassKnowsTheTimeFirst) {
+    for (const bool isTimeKnownAtStart : {false, true}) {
+        SCOPED_TRACE(isTimeKnownAtStart ? "time known at start-up" : "time fetched after start-up");
+        Hold(0);
+        Saves::SaveFlagRunTime(0);
+        Saves::SaveQuitTime(clock.now - 1500s);
+        Level_Manager& run = NewRun();
+        clock.isKnown = isTimeKnownAtStart;
+        run.SetCheckShouldAddFlagOnStart();
+        run.SetCheckShouldAddFlag(false);
+        clock.isKnown = true;
+        run.SetCheckShouldAddFlagOnStart();
+        run.SetCheckShouldAddFlag(false);
+        EXPECT_EQ(Saves::LoadLevelsFlags(), 5);
+        EXPECT_EQ(shownTime, 300s);
+
+        // Another fetch lands later: the timer goes on from the seconds it had counted.
+        RunFor(world, 20.5f);
+        run.SetCheckShouldAddFlagOnStart();
+        run.SetCheckShouldAddFlag(false);
+        EXPECT_EQ(Saves::LoadLevelsFlags(), 5);
+        EXPECT_EQ(shownTime, 280s);
     }
 }
 
