@@ -13,12 +13,15 @@ void ResetDailyVideos(NetworkClock& clock) {
     PlayerPrefs_Saves::SaveAdsWatchedSpiner(0);
     // From now on they count today's videos. Were the day left behind, a video asked for today and not watched to
     // the end would leave the counters to be zeroed again, and the day's limit could be passed.
-    RecordVideoWatched(clock);
+    PlayerPrefs_Saves::SaveLastDateWatchedAds(clock.GetTime());
     PlayerPrefs::Save();
 }
 
 void RecordVideoWatched(NetworkClock& clock) {
-    if (clock.HasGlobalTime(false)) PlayerPrefs_Saves::SaveLastDateWatchedAds(clock.GetTime());
+    if (!clock.HasGlobalTime(false)) return;
+    // A video asked for before midnight may pay after it: its day's counters must not run on into the new day.
+    ResetDailyVideos(clock);
+    PlayerPrefs_Saves::SaveLastDateWatchedAds(clock.GetTime());
 }
 
 }  // namespace muster

@@ -1,6 +1,7 @@
 #pragma once
 
 // The day that the three daily video counters (flags, sieges, wheel) belong to: the date in "LastDateWatchedAds".
+// Whatever pays a video, or writes that date, goes through here, so that a new day always starts its counters at 0.
 
 namespace muster {
 
@@ -10,7 +11,8 @@ class NetworkClock;
 /// time is unknown.
 void ResetDailyVideos(NetworkClock& clock);
 
-/// Stores today as the day of the last video, if network time is known. The caller flushes.
+/// A video has paid: starts the counters again if the day has turned since they were counted, then stores today as
+/// the day of the last video, if network time is known. The caller raises its counter after it, and flushes.
 void RecordVideoWatched(NetworkClock& clock);
 
 }  // namespace muster

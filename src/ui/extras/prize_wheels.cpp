@@ -125,12 +125,10 @@ void ExtrasPanel::SetSpinning(bool spinning) {
 
 void ExtrasPanel::OnVideoEnded(bool finished) {
     if (!finished) return SetSpinning(false);
-    if (!SameDay(clock.GetTime(), spinDay)) {
-        // The day turned while the video played, so the spin is the new day's.
-        ResetDailyVideos(clock);
-        PlayerPrefs_Saves::SaveAdsWatchedSpiner(PlayerPrefs_Saves::LoadAdsWatchedSpiner() + 1);
-    }
+    // Where the day turned while the video played, the counters start again and the spin is the new day's.
+    const bool isNewDay = !SameDay(clock.GetTime(), spinDay);
     RecordVideoWatched(clock);
+    if (isNewDay) PlayerPrefs_Saves::SaveAdsWatchedSpiner(PlayerPrefs_Saves::LoadAdsWatchedSpiner() + 1);
     PlayerPrefs::Save();
     SetSpinnerText();
     TurnWheel(true);
