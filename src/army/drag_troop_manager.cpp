@@ -102,7 +102,7 @@ void DragTroop_Manager::RealOnPointerDown(int pointerID, Vec2 position) {
     Select(target);
     if (target.camp) TakeCopy(*target.camp, target.point);
     if (target.troop) {
-        // The cell under the finger, not the front of the body that the press met first.
+        // The ground under the finger, not the front of the body that the press met first.
         const std::optional<RaycastHit> ground = GroundAt(position);
         PickUp(*target.troop, ground ? ground->point : target.point);
     }
@@ -130,7 +130,10 @@ void DragTroop_Manager::TakeCopy(const CampObject& camp, Vec3 point) {
 
 void DragTroop_Manager::PickUp(TroopObject& troop, Vec3 point) {
     const Vec3 position = troop.Position();
-    grab = {&troop, ArmySelection::TroopSelected, SetGetOffSet(position, point, troop.kind.cellType), position};
+    // The troop keeps to the finger exactly, from the cell under it. That cell may lie beyond the footprint, since
+    // figures are drawn over the rows beyond their own.
+    const Vec3 offSet(RoundToInt(point.x) - position.x, 0, RoundToInt(point.z) - position.z);
+    grab = {&troop, ArmySelection::TroopSelected, offSet, position};
     grid_Manager.Grid.SetCellsAreEmpty(troop, position, true);
     Play(&CampSounds::TapOnTroop);
 }

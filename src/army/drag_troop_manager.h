@@ -57,7 +57,7 @@ private:
     struct Grab {
         Handle<TroopObject> troop_TR;
         ArmySelection armySelection = ArmySelection::CampSelected;
-        Vec3 offSet{0};      ///< From its centre to the cell under the finger.
+        Vec3 offSet{0};      ///< From its centre to the cell under the finger, which may lie beyond its footprint.
         Vec3 currentPos{0};  ///< Where it was picked up.
     };
 

@@ -28,7 +28,9 @@ protected:
             const CellRect footprint = Footprint(cell, roster[army].cellType);
             for (const CellID part : footprint.Cells())
                 EXPECT_EQ(Grid().Grid.GetCellValues(part)->CellsCorners, footprint);
-            EXPECT_EQ(Grid().Grid.GetCellValues(cell)->troop_TR->Position(), footprint.Center());
+            const Handle<TroopObject>& troop = Grid().Grid.GetCellValues(cell)->troop_TR;
+            ASSERT_TRUE(troop.Get()) << "no troop stands on " << cell.x << " " << cell.z;
+            EXPECT_EQ(troop->Position(), footprint.Center());
         }
         EXPECT_EQ(Kinds().currentArmy, power);
         EXPECT_EQ(std::ranges::count(Grid().Grid.cells, false, &Cell::IsEmpty), covered);
@@ -124,6 +126,30 @@ TEST_F(DragTest, ALargeTroopPressedOnItsBodyHangsFromTheCellUnderTheFinger) {
             ASSERT_EQ(Raycast(*world, ray, 5000, ~0U)->object->layer, Layers::TroopGrid);
             Drag(OnScreen(grabbed), OnScreen(grabbed + Vec3(1, 0, 1)));
             ExpectArmy(fmt::format(".|{}|{}|{}", primary.x + 1, primary.z + 1, EnumName(army)));
+        }
+    }
+}
+
+TEST_F(DragTest, ATroopPressedBeyondItsFootprintFollowsTheFingerExactly) {
+    levels[0].bottomLeftCell = {-5, -5};
+    levels[0].topRightCell = {5, 5};
+    for (const Army army : {Army::Knight, Army::Horse_Man, Army::Warrior, Army::Giant, Army::Dragon}) {
+        const CellID primary{-3, -3};
+        const CellRect footprint = Footprint(primary, roster[army].cellType);
+        for (const CellID step : {CellID{1, 0}, CellID{-1, 0}, CellID{1, -1}}) {
+            SCOPED_TRACE(testing::Message() << EnumName(army) << " moved by " << step.x << " " << step.z);
+            Open(fmt::format(".|{}|{}|{}", primary.x, primary.z, EnumName(army)));
+            // Figures are drawn over the row beyond their last one: a press there, on the body, picks them up.
+            std::optional<Vec3> grabbed;
+            for (float z = footprint.topRightCell.z + 0.55f; !grabbed && z < footprint.topRightCell.z + 1.5f;
+                 z += 0.05f) {
+                const Vec3 point(footprint.bottomLeftCell.x + 0.1f, 0, z);
+                const Ray ray = Rig().mainCamera->ScreenPointToRay(OnScreen(point));
+                if (Raycast(*world, ray, 5000, ~0U)->object->layer == Layers::TroopGrid) grabbed = point;
+            }
+            ASSERT_TRUE(grabbed) << "no press beyond the last row meets the figure";
+            Drag(OnScreen(*grabbed), OnScreen(*grabbed + Vec3(step.x, 0, step.z)));
+            ExpectArmy(fmt::format(".|{}|{}|{}", primary.x + step.x, primary.z + step.z, EnumName(army)));
         }
     }
 }
