@@ -8,6 +8,7 @@
 #include "engine/gui/pointer_area.h"
 #include "engine/gui/text_input.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
 namespace muster {
@@ -178,6 +179,52 @@ TEST_F(Panels, WhatIsInPlayStandsBeforeTheForemostBackdropAndTakesTheRoomOfItsTe
     EXPECT_EQ(VisibleText(*found[1].widget), "Hi");
     EXPECT_LT(found[1].rect.Size().x, 100);
     EXPECT_EQ(found[1].rect.Center(), middle);
+}
+
+TEST_F(Panels, AWorldLabelShowsThroughWhatIsNeitherClearNorOpaqueAndThroughText) {
+    world.Create("Eye").Add<Camera>();
+    WorldCanvas& sign = *Make<WorldCanvas>().Size(400, 60);
+    sign.keepsScreenSize = true;
+    sign.localPosition = {0, 0, 10};
+    Label& name = *Text("Knight - Lvl 1", 40).In(sign);
+    const Color wood = Color::Hex(0x3B2718);
+    struct Case {
+        const char* what;
+        std::function<AnyNode()> cover;
+        bool showsThrough;
+    };
+    const std::vector<Case> cases{
+        {"an opaque panel", [&]() -> AnyNode { return Solid(wood).Size(600, 200); }, false},
+        {"a translucent panel", [&]() -> AnyNode { return Solid(wood.WithAlpha(0.88f)).Size(600, 200); }, true},
+        {"a shadow", [&]() -> AnyNode { return Solid(Color::Hex(0x000000, 0.5f)).Size(600, 200); }, false},
+        {"a text", [&]() -> AnyNode { return Text("Player46563", 40).Size(600, 60); }, true},
+        {"a text on an opaque plate",
+         [&]() -> AnyNode { return Solid(wood).Size(600, 200).With({Text("Player46563", 40)}); }, false},
+        {"a translucent panel over an opaque one",
+         [&]() -> AnyNode { return Solid(wood).Size(600, 200).With({Solid(wood.WithAlpha(0.88f))}); }, false},
+        {"an opaque panel over a translucent one",
+         [&]() -> AnyNode { return Solid(wood.WithAlpha(0.88f)).Size(600, 200).With({Solid(wood)}); }, false},
+        {"the rim of an opaque shape, drawn large",
+         [&]() -> AnyNode { return Picture("white_circle").Tint(wood).At(0, 1000).Size(2000); }, false},
+        {"a translucent dimmer, behind which nothing is in play",
+         [&]() -> AnyNode { return Solid(wood.WithAlpha(0.88f)).Blocking(); }, false},
+    };
+    for (const Case& test : cases) {
+        Canvas& front = *Make<Canvas>();
+        const AnyNode cover = test.cover();
+        AddNodes(front, {cover});
+        const std::vector<ShownThrough> found = WorldLabelsShownThrough();
+        if (test.showsThrough) {
+            ASSERT_THAT(found, testing::SizeIs(1)) << test.what;
+            EXPECT_EQ(found[0].label, &name) << test.what;
+            EXPECT_EQ(found[0].cover, &cover.Root()) << test.what;
+        } else {
+            EXPECT_THAT(found, testing::IsEmpty()) << test.what;
+        }
+        front.enabled = false;
+    }
+    Solid(wood.WithAlpha(0.88f)).Size(600, 200).In(*Make<Canvas>(-20));
+    EXPECT_THAT(WorldLabelsShownThrough(), testing::IsEmpty()) << "a translucent panel behind the label";
 }
 
 TEST_F(Panels, AQueuedClipFollowsTheFirstAndACompletionRunsOnce) {

@@ -1,6 +1,7 @@
 #include "playtest/screen_audit.h"
 
 #include "engine/gui/canvas.h"
+#include "engine/gui/in_play.h"
 #include "engine/gui/inspection.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/render/screen.h"
@@ -29,6 +30,14 @@ void AuditButton(const WidgetReport& report, std::vector<std::string>& faults) {
         faults.push_back(report.id + " is partly off the screen");
 }
 
+/// Its id, or that of the nearest widget above it that has one.
+std::string NameOf(const Widget& widget) {
+    for (const Widget* named = &widget; named; named = named->ParentWidget()) {
+        if (std::string id = IdOf(*named); !id.empty()) return id;
+    }
+    return "a widget without an id";
+}
+
 }  // namespace
 
 std::vector<std::string> AuditScreen() {
@@ -38,6 +47,8 @@ std::vector<std::string> AuditScreen() {
         if (report.pressable && report.isButton) AuditButton(report, faults);
     }
     for (const std::string& sprite : MissingSprites()) faults.push_back("there is no picture " + sprite);
+    for (const ShownThrough& seen : WorldLabelsShownThrough())
+        faults.push_back(NameOf(*seen.label) + " shows through " + NameOf(*seen.cover));
     return faults;
 }
 

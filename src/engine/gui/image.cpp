@@ -10,7 +10,7 @@ namespace {
 
 /// The corners keep their size, or all shrink alike where the rectangle is too small for them. A bar that is nearly
 /// empty is squeezed sideways only.
-void PaintSliced(const Image& image, const SpriteShape& shape, Painter& painter) {
+PictureDrawing Sliced(const Image& image, const SpriteShape& shape, Vec2 pixels) {
     Rect rect = image.LocalRect();
     const Vec2 low(shape.border.x, shape.border.w);
     const Vec2 high(shape.border.z, shape.border.y);
@@ -19,34 +19,39 @@ void PaintSliced(const Image& image, const SpriteShape& shape, Painter& painter)
     rect.max.x = Lerp(rect.min.x, rect.max.x, Clamp01(image.fillAmount));
     shrink.x = std::min(shrink.x, room.x * Clamp01(image.fillAmount));
 
-    const float unitsPerPixel = shape.size.y / painter.atlas.SourceSize(image.sprite).y;
-    const AtlasRegion& region = painter.atlas.Picture(image.sprite, painter.Zoom() * shrink.y * unitsPerPixel);
+    PictureDrawing drawing{.unitsPerPixel = shrink.y * shape.size.y / pixels.y};
     const std::array<Vec2, 4> edges{rect.min, rect.min + low * shrink, rect.max - high * shrink, rect.max};
     const std::array<Vec2, 4> parts{Vec2(0), low / shape.size, 1.0f - high / shape.size, Vec2(1)};
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            painter.Quad(region, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
-                         {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}}, image.color, image.grey);
+            drawing.pieces.push_back({{{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}},
+                                      {{parts[x].x, parts[y].y}, {parts[x + 1].x, parts[y + 1].y}}});
         }
     }
+    return drawing;
 }
 
-/// Paints the whole picture in `frame`, cut to `window`.
-void PaintCut(const Image& image, const Rect& frame, const Rect& window, Painter& painter) {
-    const Vec2 zoom = frame.Size() / painter.atlas.SourceSize(image.sprite) * painter.Zoom();
+/// The whole picture in `frame`, cut to `window`.
+PicturePiece Cut(const Rect& frame, const Rect& window) {
     const Rect shown = frame.Overlap(window);
-    painter.Quad(painter.atlas.Picture(image.sprite, std::max(zoom.x, zoom.y)), shown,
-                 {(shown.min - frame.min) / frame.Size(), (shown.max - frame.min) / frame.Size()}, image.color,
-                 image.grey);
+    return {shown, {(shown.min - frame.min) / frame.Size(), (shown.max - frame.min) / frame.Size()}};
 }
 
-void PaintTiled(const Image& image, Vec2 tile, const Rect& window, Painter& painter) {
+float UnitsPerPixel(Vec2 frame, Vec2 pixels) {
+    const Vec2 ratio = frame / pixels;
+    return std::max(ratio.x, ratio.y);
+}
+
+PictureDrawing Tiled(Vec2 tile, const Rect& window, Vec2 pixels) {
+    PictureDrawing drawing{.unitsPerPixel = UnitsPerPixel(tile, pixels)};
     const glm::ivec2 count(glm::ceil(window.Size() / tile));
     for (int y = 0; y < count.y; ++y) {
         for (int x = 0; x < count.x; ++x) {
-            PaintCut(image, {window.min + Vec2(x, y) * tile, window.min + Vec2(x + 1, y + 1) * tile}, window, painter);
+            drawing.pieces.push_back(
+                Cut({window.min + Vec2(x, y) * tile, window.min + Vec2(x + 1, y + 1) * tile}, window));
         }
     }
+    return drawing;
 }
 
 Rect FrameOf(const Rect& rect, Vec2 pictureSize, ImageFit fit) {
@@ -58,17 +63,28 @@ Rect FrameOf(const Rect& rect, Vec2 pictureSize, ImageFit fit) {
 
 }  // namespace
 
-void Image::Paint(Painter& painter) const {
-    Rect window = LocalRect();
-    if (!enabled || sprite.empty() || color.a <= 0 || window.IsEmpty() || !(fillAmount > 0)) return;
-    const Vec2 pixels = painter.atlas.SourceSize(sprite);
-    if (pixels.x == 0) return;
-    const SpriteShape* shape = Sprites::ShapeOf(sprite);
-    if (shape && shape->IsSliced()) return PaintSliced(*this, *shape, painter);
+bool Image::IsDrawn() const {
+    return enabled && !sprite.empty() && color.a > 0 && !LocalRect().IsEmpty() && fillAmount > 0;
+}
 
+PictureDrawing Image::Drawing(Vec2 pixels) const {
+    if (!IsDrawn() || pixels.x == 0) return {};
+    const SpriteShape* shape = Sprites::ShapeOf(sprite);
+    if (shape && shape->IsSliced()) return Sliced(*this, *shape, pixels);
+
+    Rect window = LocalRect();
     window.max.x = Lerp(window.min.x, window.max.x, Clamp01(fillAmount));
-    if (fit == ImageFit::Tile) return PaintTiled(*this, shape ? shape->size : pixels, window, painter);
-    PaintCut(*this, FrameOf(LocalRect(), pixels, fit), window, painter);
+    if (fit == ImageFit::Tile) return Tiled(shape ? shape->size : pixels, window, pixels);
+    const Rect frame = FrameOf(LocalRect(), pixels, fit);
+    return {{Cut(frame, window)}, UnitsPerPixel(frame.Size(), pixels)};
+}
+
+void Image::Paint(Painter& painter) const {
+    if (!IsDrawn()) return;
+    const PictureDrawing drawing = Drawing(painter.atlas.SourceSize(sprite));
+    if (drawing.pieces.empty()) return;
+    const AtlasRegion& region = painter.atlas.Picture(sprite, painter.Zoom() * drawing.unitsPerPixel);
+    for (const PicturePiece& piece : drawing.pieces) painter.Quad(region, piece.rect, piece.part, color, grey);
 }
 
 }  // namespace muster

@@ -1,5 +1,9 @@
 #include "engine/gui/in_play.h"
 
+#include <algorithm>
+#include <map>
+#include <optional>
+
 #include "engine/gui/canvas.h"
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
@@ -22,6 +26,172 @@ bool IsSurface(const Widget& widget) {
     return dynamic_cast<const PointerArea*>(&widget) || dynamic_cast<const ScrollView*>(&widget);
 }
 
+/// Where a picture is this opaque, nothing beneath it shows.
+constexpr float kOpaque = 0.99f;
+/// A picture fainter than this is a shadow or a glow, and may fall on a label.
+constexpr float kBodyOpacity = 0.75f;
+/// Screen pixels between the points at which a label's text is looked at.
+constexpr float kPointSpacing = 3;
+/// How many of its own pixels a picture takes to fade at the rim of a shape.
+constexpr int kRimWidth = 2;
+
+/// The pixels of the pictures, each read once.
+class Pictures {
+public:
+    /// Null for a picture that is drawn on demand, whose pixels are known only once it is drawn.
+    const ImageData* PixelsOf(const Sprite& sprite) {
+        if (!Sprites::ShapeOf(sprite)) return nullptr;
+        const auto [place, isNew] = pixels.try_emplace(sprite);
+        if (isNew) place->second = Sprites::Load(sprite);
+        return place->second.pixels.empty() ? nullptr : &place->second;
+    }
+
+private:
+    std::map<Sprite, ImageData> pixels;
+};
+
+/// How opaque a shown picture is at points of the screen.
+class Opacity {
+public:
+    Opacity(const Image& image, const Placement& placement, const ImageData& pixels)
+        : placement(placement),
+          pixels(pixels),
+          drawing(image.Drawing(Vec2(pixels.width, pixels.height))),
+          alpha(image.color.a * placement.alpha) {}
+
+    float At(Vec2 point) const {
+        const std::optional<glm::ivec2> pixel = PixelAt(point);
+        return pixel ? Of(*pixel) : 0;
+    }
+
+    /// Whether the picture lets what lies beneath show at the point: it is more than a shadow there and less than
+    /// opaque, and not only on its rim.
+    bool ShowsThrough(Vec2 point) const {
+        const std::optional<glm::ivec2> pixel = PixelAt(point);
+        if (!pixel) return false;
+        for (const glm::ivec2& step : {glm::ivec2(0), glm::ivec2(kRimWidth, 0), glm::ivec2(-kRimWidth, 0),
+                                       glm::ivec2(0, kRimWidth), glm::ivec2(0, -kRimWidth)}) {
+            const float opacity = Of(*pixel + step);
+            if (opacity < kBodyOpacity || opacity >= kOpaque) return false;
+        }
+        return true;
+    }
+
+private:
+    /// The picture's own pixel that is shown there, if any.
+    std::optional<glm::ivec2> PixelAt(Vec2 point) const {
+        if (!placement.clip.Contains(point)) return std::nullopt;
+        const Vec2 local = placement.toScreen.Unmap(point);
+        for (const PicturePiece& piece : drawing.pieces) {
+            if (!piece.rect.Contains(local)) continue;
+            const Vec2 fraction = piece.part.At((local - piece.rect.min) / piece.rect.Size());
+            return glm::ivec2(Vec2(fraction.x, 1 - fraction.y) * Vec2(pixels.width, pixels.height));
+        }
+        return std::nullopt;
+    }
+
+    float Of(glm::ivec2 pixel) const {
+        pixel = glm::clamp(pixel, glm::ivec2(0), glm::ivec2(pixels.width - 1, pixels.height - 1));
+        return static_cast<float>(pixels.At(pixel.x, pixel.y)[3]) / 255 * alpha;
+    }
+
+    const Placement& placement;
+    const ImageData& pixels;
+    PictureDrawing drawing;
+    float alpha;
+};
+
+/// A point of a world label's text, and what the canvases in front of it have made of it so far.
+struct LookedAt {
+    Vec2 point;
+    bool hidden = false;
+    Widget* shownThrough = nullptr;
+};
+
+struct WorldLabel {
+    Widget* label;
+    const Canvas* canvas;
+    Rect text;
+    std::vector<LookedAt> points;
+};
+
+const Canvas* CanvasOf(const Widget& widget) {
+    const Widget* root = &widget;
+    while (const Widget* above = root->ParentWidget()) root = above;
+    return dynamic_cast<const Canvas*>(root);
+}
+
+std::vector<LookedAt> PointsOn(const Rect& rect) {
+    const glm::ivec2 count = glm::max(glm::ivec2(rect.Size() / kPointSpacing), 1);
+    std::vector<LookedAt> points;
+    for (int y = 0; y < count.y; ++y) {
+        for (int x = 0; x < count.x; ++x) points.push_back({rect.At((Vec2(x, y) + 0.5f) / Vec2(count))});
+    }
+    return points;
+}
+
+std::vector<WorldLabel> WorldLabelsInPlay() {
+    std::vector<WorldLabel> labels;
+    for (const InPlay& found : WidgetsInPlay()) {
+        const Canvas* canvas = CanvasOf(*found.widget);
+        if (dynamic_cast<const Label*>(found.widget) && dynamic_cast<const WorldCanvas*>(canvas))
+            labels.push_back({found.widget, canvas, found.rect, PointsOn(found.rect)});
+    }
+    return labels;
+}
+
+/// Follows the points of the world labels behind the canvases walked so far.
+class Covering {
+public:
+    std::vector<WorldLabel*> behind;
+
+    /// Lets the widgets of a canvas of the screen cover the points that they lie on.
+    void Walk(Canvas& canvas) {
+        if (dynamic_cast<const WorldCanvas*>(&canvas)) return;
+        WalkShown(canvas, {}, [&](Widget& widget, const Placement& placement) { Add(widget, placement); });
+    }
+
+private:
+    void Add(Widget& widget, const Placement& placement) {
+        const auto* label = dynamic_cast<const Label*>(&widget);
+        const auto* image = dynamic_cast<const Image*>(&widget);
+        if (label && !label->text.empty()) {
+            const Rect text = placement.toScreen.BoundsOf(TextArea(*label)).Overlap(placement.clip);
+            ForPointsIn(text, [&](LookedAt& looked) { looked.shownThrough = &widget; });
+        } else if (image && image->IsDrawn()) {
+            const Rect area = placement.toScreen.BoundsOf(widget.LocalRect()).Overlap(placement.clip);
+            const ImageData* pixels = LiesOnALabel(area) ? pictures.PixelsOf(image->sprite) : nullptr;
+            if (!pixels) return;
+            const Opacity opacity(*image, placement, *pixels);
+            ForPointsIn(area, [&](LookedAt& looked) {
+                if (opacity.At(looked.point) >= kOpaque) {
+                    looked = {looked.point, true};
+                } else if (opacity.ShowsThrough(looked.point)) {
+                    looked.shownThrough = &widget;
+                }
+            });
+        }
+    }
+
+    bool LiesOnALabel(const Rect& area) const {
+        return std::ranges::any_of(behind,
+                                   [&](const WorldLabel* world) { return !world->text.Overlap(area).IsEmpty(); });
+    }
+
+    /// Visits the points in `area` that nothing has hidden yet.
+    template <class Visit>
+    void ForPointsIn(const Rect& area, const Visit& visit) {
+        for (WorldLabel* world : behind) {
+            if (world->text.Overlap(area).IsEmpty()) continue;
+            for (LookedAt& looked : world->points) {
+                if (!looked.hidden && area.Contains(looked.point)) visit(looked);
+            }
+        }
+    }
+
+    Pictures pictures;
+};
+
 }  // namespace
 
 std::vector<InPlay> WidgetsInPlay() {
@@ -39,6 +209,28 @@ std::vector<InPlay> WidgetsInPlay() {
             const Rect seen = (label ? placement.toScreen.BoundsOf(TextArea(*label)) : area).Overlap(placement.clip);
             if (!seen.IsEmpty()) found.push_back({&widget, seen});
         });
+    }
+    return found;
+}
+
+std::vector<ShownThrough> WorldLabelsShownThrough() {
+    std::vector<WorldLabel> labels = WorldLabelsInPlay();
+    Covering covering;
+    for (Canvas* canvas : Canvas::All()) {
+        if (!covering.behind.empty()) covering.Walk(*canvas);
+        for (WorldLabel& label : labels) {
+            if (label.canvas == canvas) covering.behind.push_back(&label);
+        }
+    }
+    std::vector<ShownThrough> found;
+    for (const WorldLabel& label : labels) {
+        for (const LookedAt& looked : label.points) {
+            const ShownThrough pair{label.label, looked.shownThrough};
+            const bool known = std::ranges::any_of(found, [&](const ShownThrough& other) {
+                return other.label == pair.label && other.cover == pair.cover;
+            });
+            if (pair.cover && !known) found.push_back(pair);
+        }
     }
     return found;
 }

@@ -22,4 +22,16 @@ struct InPlay {
 /// (scroll views and pointer areas) take none. Each rectangle is cut to what its clip lets be seen.
 std::vector<InPlay> WidgetsInPlay();
 
+/// A label of a world canvas, and what the screen draws in front of it that lets it be seen through.
+struct ShownThrough {
+    Widget* label = nullptr;
+    Widget* cover = nullptr;
+};
+
+/// The labels of world canvases that are in play and that a screen canvas in front lets show through: a picture that
+/// is partly see-through where it lies on their text, or the text of a label, whose letters leave gaps. A picture
+/// hides what lies beneath it where it is opaque. Where it is less than three quarters opaque, as shadows and glows
+/// are, it may fall on a label, and so may the rim of a shape, which fades within a pixel or two of the picture's own.
+std::vector<ShownThrough> WorldLabelsShownThrough();
+
 }  // namespace muster

@@ -132,11 +132,17 @@ void LayOutFieldHints(Camp_Gui& camp_Gui) {
 }  // namespace
 
 void MenuButton::Build() {
+    const float fontSize = side * 0.21f + 2;
+    Image* plate = nullptr;
+    Label* caption = nullptr;
     Node(*this).Size(side).With({
         AttentionMark().Hidden().PART(mark),
         Make<ProgressBar>("bar_green").At(kTop, 0, 16).Size(150, 44).Hidden().PART(progress),
-        Text(text, side * 0.21f + 2).Row(kBottom, -6, 48, -14),
+        // The name stands on a plate, so that the labels of the camps pass beneath it instead of through its letters.
+        Picture("plate").At(kBottom, 0, -6).Bind(plate),
+        Text(text, fontSize).Row(kBottom, -6, 48, -14).Bind(caption),
     });
+    plate->SetSize({caption->Layout().extent.x + fontSize, 48});
 }
 
 void SlotButton::Build() {
