@@ -14,6 +14,7 @@
 #include "engine/store/player_prefs.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/prefs_cipher.h"
+#include "support/store_pages.h"
 #include "support/temp_folder.h"
 
 namespace muster {
@@ -90,26 +91,41 @@ TEST_F(StoreTest, AFailedCommitGoesWithTheNext) {
     EXPECT_EQ(OnDisk().size(), 2u);
 }
 
-TEST_F(StoreTest, DamagedFilesAreSetAsideUnchanged) {
+TEST_F(StoreTest, ADamagedFileIsSetAsideUnchangedAndItsRowsKeptWhereAllOfThemRead) {
     {
         PreferenceStore store(folder.Path());
         for (int i = 0; i < 400; ++i) PlayerPrefs::SetString(std::to_string(i), std::string(60, 'x'));
         store.CommitAll();
     }
     const std::string sound = ReadFile(file);
-    const std::string damaged[] = {"this is no database, however long one looks at it",
-                                   sound.substr(0, sound.size() / 2),
-                                   std::string(sound).replace(8192, 4096, 4096, '\xAB')};
+    const auto damaged = [&](const std::string& tree) {
+        DamagePage(file, tree);
+        const std::string bytes = ReadFile(file);
+        std::ofstream(file, std::ios::binary) << sound;
+        return bytes;
+    };
+    const struct {
+        const char* damage;
+        std::string bytes;
+        std::size_t rowsKept;
+    } cases[] = {
+        {"no database", "this is no database, however long one looks at it", 0},
+        {"half of it", sound.substr(0, sound.size() / 2), 0},
+        {"the table's first page", damaged("preferences"), 0},
+        {"the key index's first page", damaged(kKeyIndex), 400},
+    };
     int number = 0;
-    for (const std::string& bytes : damaged) {
+    for (const auto& [damage, bytes, rowsKept] : cases) {
         std::ofstream(file, std::ios::binary) << bytes;
+        ASSERT_EQ(CountRows(file), rowsKept ? 400 : -1) << damage;
         testing::internal::CaptureStderr();
         PreferenceStore store(folder.Path());
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("set aside"));
-        EXPECT_TRUE(ReadFile(file.string() + ".damaged-" + std::to_string(++number)) == bytes) << number;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(rowsKept ? "kept as" : "set aside")) << damage;
+        EXPECT_TRUE(ReadFile(file.string() + ".damaged-" + std::to_string(++number)) == bytes) << damage;
+        EXPECT_EQ(PlayerPrefs::GetString("399"), rowsKept ? std::string(60, 'x') : "") << damage;
         PlayerPrefs::SetInt("fresh", 1);
         store.CommitAll();
-        EXPECT_EQ(OnDisk().size(), 1u);
+        EXPECT_EQ(OnDisk().size(), rowsKept + 1) << damage;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -29,18 +30,28 @@ class DamagedStoreError : public StoreError {
 /// The SQLite file of the preference store. Every operation throws StoreError when it fails.
 class PreferenceFile {
 public:
+    /// Opens the file, making it if need be. Throws DamagedStoreError where it fails the integrity check.
     explicit PreferenceFile(std::filesystem::path path);
 
+    /// Every row, read from the table itself, past its index.
     Preferences ReadAll();
     /// In one transaction, gives each of `keys` its value in `values`, and removes those that have none.
     void Write(const Preferences& values, const std::set<std::string>& keys);
+
+    /// The rows of a file that fails the integrity check, leaving it unchanged. Null where any of them cannot be read.
+    static std::optional<Preferences> Rescue(const std::filesystem::path& path);
 
 private:
     class Statement;
     struct Closer {
         void operator()(sqlite3* database) const;
     };
+    struct AsItIs {};
 
+    /// Opens an existing file and changes nothing in it, not even at closing.
+    PreferenceFile(std::filesystem::path path, AsItIs);
+
+    void Open(int flags);
     void Execute(const char* sql);
     void Check(int result) const;
     void CheckIntegrity();

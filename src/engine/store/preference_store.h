@@ -15,8 +15,9 @@ namespace muster {
 /// together, in one transaction, so a process that is killed leaves either all of a frame's writes or none.
 class PreferenceStore : public Facade<PreferenceStore> {
 public:
-    /// Opens `folder`/preferences.db, making both if need be. A damaged file is set aside and the store starts
-    /// empty. Throws StoreError if the folder cannot be written. Without a folder, it lives in memory only.
+    /// Opens `folder`/preferences.db, making both if need be. A damaged file is set aside; the store starts with its
+    /// rows where all of them can still be read, and empty otherwise. Throws StoreError if the folder cannot be
+    /// written. Without a folder, it lives in memory only.
     explicit PreferenceStore(const std::filesystem::path& folder = {});
 
     /// The value under `key`, or null.
@@ -34,6 +35,9 @@ public:
     void CommitAll();
 
 private:
+    /// Sets a damaged file aside, and starts from the rows that it still holds where all of them can be read.
+    void ReplaceDamaged(const std::filesystem::path& path, const DamagedStoreError& damage);
+
     std::unique_ptr<PreferenceFile> file;
     Preferences values;
     std::set<std::string> changedKeys;
