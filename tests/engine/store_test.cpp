@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
@@ -14,12 +16,14 @@
 #include "engine/store/player_prefs.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/prefs_cipher.h"
+#include "playtest/disk_faults.h"
 #include "support/store_pages.h"
 #include "support/temp_folder.h"
 
 namespace muster {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -71,6 +75,33 @@ TEST_F(StoreTest, AFlushCommitsItsWholeFrameWhenTheFrameEnds) {
     EXPECT_TRUE(OnDisk().empty());
     store.EndFrame();
     EXPECT_EQ(OnDisk().size(), 3u);
+}
+
+TEST_F(StoreTest, ChangesThatCannotBeWrittenWaitAndAreTriedAgainUntilTheyAre) {
+    PreferenceStore store(folder.Path());
+    PlayerPrefs::SetInt("before", 1);
+    store.CommitAll();
+    std::optional<ScopedDiskFault> full(DiskFault::Full);
+    testing::internal::CaptureStderr();
+    PlayerPrefs::SetInt("price", 1);
+    PlayerPrefs::Save();
+    store.EndFrame(0.02f);
+    ASSERT_TRUE(store.WriteError());
+    EXPECT_THAT(*store.WriteError(), HasSubstr("full"));
+    store.EndFrame(0.5f);
+    store.EndFrame(0.6f);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+
+    full.reset();
+    PlayerPrefs::SetInt("goods", 1);
+    store.EndFrame(0.5f);
+    EXPECT_TRUE(store.WriteError());
+    EXPECT_EQ(OnDisk().size(), 1u);
+    // No flush is asked for, and yet the next try writes all that waited.
+    store.EndFrame(0.5f);
+    EXPECT_FALSE(store.WriteError());
+    EXPECT_EQ(OnDisk(), (Preferences{{"before", 1}, {"price", 1}, {"goods", 1}}));
 }
 
 TEST_F(StoreTest, AFailedCommitGoesWithTheNext) {
@@ -129,10 +160,38 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideUnchangedAndItsRowsKeptWhereAllOfThemRea
     }
 }
 
-TEST_F(StoreTest, AFolderThatCannotBeWrittenIsNamed) {
+TEST_F(StoreTest, SavesThatCannotBeWrittenStopTheStartAndAreNamed) {
+    {
+        PreferenceStore store(folder.Path());
+        PlayerPrefs::SetInt("kept", 1);
+        store.CommitAll();
+    }
+    // A log and its index that the player may read but not write, as `install -m 444 /dev/null` leaves them.
+    for (const char* suffix : {"-wal", "-shm"}) std::ofstream(file.string() + suffix).flush();
+    {
+        const ScopedDiskFault readOnly(DiskFault::ReadOnlyLog);
+        EXPECT_THAT([&] { PreferenceStore store(folder.Path()); },
+                    ThrowsMessage<StoreError>(AllOf(HasSubstr("cannot be written"), HasSubstr(file.string()))));
+    }
+    {
+        const PreferenceStore store(folder.Path());
+        EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+    }
+    // Nor is a damaged store set aside where no new one can be written.
+    DamagePage(file, kKeyIndex);
+    const std::string damaged = ReadFile(file);
+    {
+        const ScopedDiskFault full(DiskFault::Full);
+        EXPECT_THAT([&] { PreferenceStore store(folder.Path()); },
+                    ThrowsMessage<StoreError>(HasSubstr("cannot be written")));
+    }
+    EXPECT_TRUE(ReadFile(file) == damaged);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+
     std::ofstream(folder.Path() / "plain") << "a file";
     EXPECT_THAT([&] { PreferenceStore store(folder.Path() / "plain" / "saves"); },
                 ThrowsMessage<StoreError>(HasSubstr("plain/saves")));
+    std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     EXPECT_THAT([&] { PreferenceStore store(folder.Path()); }, ThrowsMessage<StoreError>(HasSubstr("preferences.db")));
 }

@@ -111,8 +111,7 @@ Preferences PreferenceFile::ReadAll() {
 void PreferenceFile::Write(const Preferences& values, const std::set<std::string>& keys) {
     Statement replace(*this, "REPLACE INTO preferences(key, value) VALUES(?, ?)");
     Statement remove(*this, "DELETE FROM preferences WHERE key = ?");
-    Execute("BEGIN IMMEDIATE");
-    try {
+    InTransaction([&] {
         for (const std::string& key : keys) {
             const auto entry = values.find(key);
             Statement& statement = entry == values.end() ? remove : replace;
@@ -120,6 +119,23 @@ void PreferenceFile::Write(const Preferences& values, const std::set<std::string
             if (entry != values.end()) std::visit([&](const auto& value) { statement.Bind(2, value); }, entry->second);
             statement.Step();
         }
+    });
+}
+
+void PreferenceFile::ProveWritable() {
+    std::string version = "0";
+    {
+        Statement read(*this, "PRAGMA user_version");
+        if (read.Step()) version = read.Text(0);
+    }
+    const std::string write = "PRAGMA user_version = " + version;
+    InTransaction([&] { Execute(write.c_str()); });
+}
+
+void PreferenceFile::InTransaction(const std::function<void()>& changes) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        changes();
         Execute("COMMIT");
     } catch (const StoreError&) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -48,7 +48,17 @@ std::set<std::string> KeysOf(const Preferences& values) {
 PreferenceStore::PreferenceStore(const fs::path& folder) {
     if (folder.empty()) return;
     MakeFolder(folder);
-    const fs::path path = folder / "preferences.db";
+    try {
+        Open(folder / "preferences.db");
+    } catch (const StoreError& error) {
+        throw StoreError(
+            fmt::format("The saves in {} cannot be written ({}). That folder and every file in it must "
+                        "be writable.",
+                        folder.string(), error.what()));
+    }
+}
+
+void PreferenceStore::Open(const fs::path& path) {
     try {
         file = std::make_unique<PreferenceFile>(path);
         values = file->ReadAll();
@@ -56,6 +66,7 @@ PreferenceStore::PreferenceStore(const fs::path& folder) {
         file.reset();
         ReplaceDamaged(path, damage);
     }
+    file->ProveWritable();
 }
 
 void PreferenceStore::ReplaceDamaged(const fs::path& path, const DamagedStoreError& damage) {
@@ -106,18 +117,24 @@ void PreferenceStore::DeleteAll() {
     values.clear();
 }
 
-void PreferenceStore::EndFrame() {
-    if (flushAsked) CommitAll();
+void PreferenceStore::EndFrame(float seconds) {
+    sinceFailure += seconds;
+    if (flushAsked || (writeError && sinceFailure >= kRetrySeconds)) CommitAll();
 }
 
 void PreferenceStore::CommitAll() {
     flushAsked = false;
+    sinceFailure = 0;
     if (changedKeys.empty()) return;
     try {
         if (file) file->Write(values, changedKeys);
         changedKeys.clear();
+        if (std::exchange(writeError, std::nullopt)) LogInfo("The saves are written again.");
     } catch (const StoreError& error) {
-        LogError("The saves could not be written: {}", error.what());
+        // Logged once for each reason, not at every try.
+        if (writeError != error.what())
+            LogError("The saves could not be written, and wait to be tried again: {}", error.what());
+        writeError = error.what();
     }
 }
 
