@@ -51,7 +51,7 @@ void Game::Frame(float seconds) {
     platform.input.BeginFrame();
     platform.gui.Update();
     world.Frame(seconds);
-    platform.state.store.EndFrame();
+    platform.state.store.EndFrame(seconds);
     if (Application::WantsQuit()) Quit();
 }
 

@@ -42,6 +42,14 @@ void Play(const LaunchOptions& options) {
         display->Present();
         std::this_thread::sleep_until(frameStart + kShortestFrame);
     }
+    if (const auto& error = game.platform.state.store.WriteError())
+        throw std::runtime_error("Your latest progress could not be saved. " + *error);
+}
+
+/// Where the game stops: on standard error, and in a box for a player who started it from a desktop.
+void Report(const std::string& message) {
+    LogError("{}", message);
+    ShowMessageBox("Musterfield", message);
 }
 
 }  // namespace
@@ -55,6 +63,6 @@ int main(int argc, char** argv) try {
     muster::Play(options);
     return 0;
 } catch (const std::exception& error) {
-    muster::LogError("{}", error.what());
+    muster::Report(error.what());
     return 1;
 }

@@ -5,12 +5,14 @@
 #include "engine/render/model.h"
 #include "engine/scene/game_object.h"
 #include "state/army.h"
+#include "ui/overlays/save_notice.h"
 #include "ui/startup/loading_scene.h"
 
 namespace muster {
 
 void BuildStartupScene(GameObject& root) {
     root.Add<LoadingScene>();
+    root.Add<SaveNotice>();
 }
 
 std::vector<std::function<void()>> MainScenePreparations() {

@@ -17,6 +17,7 @@
 #include "ui/extras/extras_panel.h"
 #include "ui/levels/levels_panel.h"
 #include "ui/overlays/overlays.h"
+#include "ui/overlays/save_notice.h"
 #include "ui/rewards/particles_manager.h"
 #include "ui/rewards/rewards_panel.h"
 #include "ui/settings/settings_panel.h"
@@ -102,6 +103,7 @@ void AddUi(MainScene& scene) {
     ui.camp = ui.AddFamily<CampPanel>();
     ui.profile = ui.AddFamily<ProfileTexts>();
     ui.overlays = ui.AddFamily<Overlays>();
+    scene.root.Add<SaveNotice>();
     ui.settings = ui.AddFamily<SettingsPanel>();
     scene.army_Manager->campView = ui.camp;
     AddCampaignPanels(scene, ui);

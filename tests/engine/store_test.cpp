@@ -3,10 +3,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <fstream>
 #include <iterator>
+#include <optional>
 
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
@@ -14,11 +16,14 @@
 #include "engine/store/player_prefs.h"
 #include "engine/store/preference_store.h"
 #include "engine/store/prefs_cipher.h"
+#include "playtest/disk_faults.h"
+#include "support/store_pages.h"
 #include "support/temp_folder.h"
 
 namespace muster {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -72,6 +77,33 @@ TEST_F(StoreTest, AFlushCommitsItsWholeFrameWhenTheFrameEnds) {
     EXPECT_EQ(OnDisk().size(), 3u);
 }
 
+TEST_F(StoreTest, ChangesThatCannotBeWrittenWaitAndAreTriedAgainUntilTheyAre) {
+    PreferenceStore store(folder.Path());
+    PlayerPrefs::SetInt("before", 1);
+    store.CommitAll();
+    std::optional<ScopedDiskFault> full(DiskFault::Full);
+    testing::internal::CaptureStderr();
+    PlayerPrefs::SetInt("price", 1);
+    PlayerPrefs::Save();
+    store.EndFrame(0.02f);
+    ASSERT_TRUE(store.WriteError());
+    EXPECT_THAT(*store.WriteError(), HasSubstr("full"));
+    store.EndFrame(0.5f);
+    store.EndFrame(0.6f);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+
+    full.reset();
+    PlayerPrefs::SetInt("goods", 1);
+    store.EndFrame(0.5f);
+    EXPECT_TRUE(store.WriteError());
+    EXPECT_EQ(OnDisk().size(), 1u);
+    // No flush is asked for, and yet the next try writes all that waited.
+    store.EndFrame(0.5f);
+    EXPECT_FALSE(store.WriteError());
+    EXPECT_EQ(OnDisk(), (Preferences{{"before", 1}, {"price", 1}, {"goods", 1}}));
+}
+
 TEST_F(StoreTest, AFailedCommitGoesWithTheNext) {
     PreferenceStore store(folder.Path());
     const auto execute = [&](const char* sql) {
@@ -90,33 +122,76 @@ TEST_F(StoreTest, AFailedCommitGoesWithTheNext) {
     EXPECT_EQ(OnDisk().size(), 2u);
 }
 
-TEST_F(StoreTest, DamagedFilesAreSetAsideUnchanged) {
+TEST_F(StoreTest, ADamagedFileIsSetAsideUnchangedAndItsRowsKeptWhereAllOfThemRead) {
     {
         PreferenceStore store(folder.Path());
         for (int i = 0; i < 400; ++i) PlayerPrefs::SetString(std::to_string(i), std::string(60, 'x'));
         store.CommitAll();
     }
     const std::string sound = ReadFile(file);
-    const std::string damaged[] = {"this is no database, however long one looks at it",
-                                   sound.substr(0, sound.size() / 2),
-                                   std::string(sound).replace(8192, 4096, 4096, '\xAB')};
+    const auto damaged = [&](const std::string& tree) {
+        DamagePage(file, tree);
+        const std::string bytes = ReadFile(file);
+        std::ofstream(file, std::ios::binary) << sound;
+        return bytes;
+    };
+    const struct {
+        const char* damage;
+        std::string bytes;
+        std::size_t rowsKept;
+    } cases[] = {
+        {"no database", "this is no database, however long one looks at it", 0},
+        {"half of it", sound.substr(0, sound.size() / 2), 0},
+        {"the table's first page", damaged("preferences"), 0},
+        {"the key index's first page", damaged(kKeyIndex), 400},
+    };
     int number = 0;
-    for (const std::string& bytes : damaged) {
+    for (const auto& [damage, bytes, rowsKept] : cases) {
         std::ofstream(file, std::ios::binary) << bytes;
+        ASSERT_EQ(CountRows(file), rowsKept ? 400 : -1) << damage;
         testing::internal::CaptureStderr();
         PreferenceStore store(folder.Path());
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("set aside"));
-        EXPECT_TRUE(ReadFile(file.string() + ".damaged-" + std::to_string(++number)) == bytes) << number;
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(rowsKept ? "kept as" : "set aside")) << damage;
+        EXPECT_TRUE(ReadFile(file.string() + ".damaged-" + std::to_string(++number)) == bytes) << damage;
+        EXPECT_EQ(PlayerPrefs::GetString("399"), rowsKept ? std::string(60, 'x') : "") << damage;
         PlayerPrefs::SetInt("fresh", 1);
         store.CommitAll();
-        EXPECT_EQ(OnDisk().size(), 1u);
+        EXPECT_EQ(OnDisk().size(), rowsKept + 1) << damage;
     }
 }
 
-TEST_F(StoreTest, AFolderThatCannotBeWrittenIsNamed) {
+TEST_F(StoreTest, SavesThatCannotBeWrittenStopTheStartAndAreNamed) {
+    {
+        PreferenceStore store(folder.Path());
+        PlayerPrefs::SetInt("kept", 1);
+        store.CommitAll();
+    }
+    // A log and its index that the player may read but not write, as `install -m 444 /dev/null` leaves them.
+    for (const char* suffix : {"-wal", "-shm"}) std::ofstream(file.string() + suffix).flush();
+    {
+        const ScopedDiskFault readOnly(DiskFault::ReadOnlyLog);
+        EXPECT_THAT([&] { PreferenceStore store(folder.Path()); },
+                    ThrowsMessage<StoreError>(AllOf(HasSubstr("cannot be written"), HasSubstr(file.string()))));
+    }
+    {
+        const PreferenceStore store(folder.Path());
+        EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+    }
+    // Nor is a damaged store set aside where no new one can be written.
+    DamagePage(file, kKeyIndex);
+    const std::string damaged = ReadFile(file);
+    {
+        const ScopedDiskFault full(DiskFault::Full);
+        EXPECT_THAT([&] { PreferenceStore store(folder.Path()); },
+                    ThrowsMessage<StoreError>(HasSubstr("cannot be written")));
+    }
+    EXPECT_TRUE(ReadFile(file) == damaged);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
+
     std::ofstream(folder.Path() / "plain") << "a file";
     EXPECT_THAT([&] { PreferenceStore store(folder.Path() / "plain" / "saves"); },
                 ThrowsMessage<StoreError>(HasSubstr("plain/saves")));
+    std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     EXPECT_THAT([&] { PreferenceStore store(folder.Path()); }, ThrowsMessage<StoreError>(HasSubstr("preferences.db")));
 }

@@ -25,6 +25,9 @@ protected:
 
     MainScene& Scene() { return *Session().Running().Main(); }
 
+    /// Quits the game and leaves the device, so that the next command starts another session on the same saves.
+    void EndSession() { session.reset(); }
+
     TempFolder saves;
     SessionOptions options{.launch = {.saves = saves.Path()}};
 

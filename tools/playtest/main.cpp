@@ -53,9 +53,14 @@ int Run(int argc, char** argv) {
     CLI11_PARSE(commandLine, argc, argv);
 
     PlaySession session(options);
-    if (!script.empty()) return RunScript(session, script) ? 0 : 1;
-    for (std::string line; std::getline(std::cin, line);) Answer(session, line);
-    return 0;
+    bool played = true;
+    if (script.empty()) {
+        for (std::string line; std::getline(std::cin, line);) Answer(session, line);
+    } else {
+        played = RunScript(session, script);
+    }
+    session.Close();
+    return played ? 0 : 1;
 }
 
 }  // namespace

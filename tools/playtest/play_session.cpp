@@ -46,7 +46,14 @@ void PlaySession::Launch() {
 }
 
 void PlaySession::Quit() {
-    Running().Quit();
+    Game& running = Running();
+    running.Quit();
+    if (const auto& error = running.platform.state.store.WriteError())
+        throw std::runtime_error("the game has quit without saving its last changes: " + *error);
+}
+
+void PlaySession::Close() {
+    if (game && game->IsRunning()) Quit();
 }
 
 void PlaySession::Frame() {

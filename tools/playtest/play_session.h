@@ -51,7 +51,10 @@ public:
     Game& Running();
 
     void Launch();
+    /// Throws, once the game has quit, where its last changes could not be saved.
     void Quit();
+    /// Quits the game if it still runs, as Quit does.
+    void Close();
 
     /// Lets one frame pass: in the game if it runs and is not paused, and in the outside world either way.
     void Frame();

@@ -1,4 +1,5 @@
 #include "playtest/commands.h"
+#include "playtest/disk_faults.h"
 #include "playtest/play_session.h"
 #include "state/save_keys.h"
 
@@ -30,10 +31,20 @@ Json Saved(PlaySession& session, Arguments& arguments) {
     return key.type == SaveType::Integer ? Json(key.LoadInt()) : Json(key.LoadText());
 }
 
+/// "disk full", "disk readonly_log" or "disk writable": what the machine lets the saves do from now on.
+Json Disk(PlaySession&, Arguments& arguments) {
+    static const std::map<std::string, DiskFault, std::less<>> kFaults{
+        {"writable", DiskFault::None}, {"readonly_log", DiskFault::ReadOnlyLog}, {"full", DiskFault::Full}};
+    const auto fault = kFaults.find(arguments.Word());
+    if (fault == kFaults.end()) throw std::runtime_error("expected writable, readonly_log or full");
+    SetDiskFault(fault->second);
+    return nullptr;
+}
+
 }  // namespace
 
 Commands SaveCommands() {
-    return {{"preset", Preset}, {"saved", Saved}};
+    return {{"preset", Preset}, {"saved", Saved}, {"disk", Disk}};
 }
 
 }  // namespace muster

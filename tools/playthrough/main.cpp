@@ -21,6 +21,7 @@ int Run(int argc, char** argv) {
     ScriptedPlayer player(session);
     const bool hasFinished = player.PlayToTheEnd(days);
     fmt::print("{}", player.GetDiary().Report());
+    session.Close();
     return hasFinished ? 0 : 1;
 }
 

@@ -1,8 +1,11 @@
 #include "engine/render/display.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include <SDL.h>
+
+#include "engine/core/text.h"
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -17,6 +20,22 @@ void KeepFreedMemory() {
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
 #endif
+}
+
+/// Some desktops show a message on one line however long it is.
+std::string BrokenIntoLines(std::string_view text) {
+    constexpr std::size_t kLongestLine = 72;
+    std::string broken;
+    std::size_t lineStart = 0;
+    for (std::string_view word : Split(text, ' ')) {
+        if (broken.size() > lineStart && broken.size() - lineStart + word.size() >= kLongestLine) {
+            broken.back() = '\n';
+            lineStart = broken.size();
+        }
+        broken.append(word).push_back(' ');
+    }
+    if (!broken.empty()) broken.pop_back();
+    return broken;
 }
 
 }  // namespace
@@ -82,6 +101,15 @@ float Display::PixelDensity() const {
 
 void Display::Present() {
     SDL_GL_SwapWindow(window);
+}
+
+void ShowMessageBox(const std::string& title, const std::string& message) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    // Those two have no desktop, and the box would reach past them to any display that the machine has.
+    if (driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy")
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(message).c_str(), nullptr);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace muster

@@ -35,4 +35,8 @@ private:
     void* context = nullptr;
 };
 
+/// Shows `message` in a box of the desktop, and waits until the player closes it. Does nothing where there is no
+/// desktop to show it on, as under the offscreen and dummy drivers.
+void ShowMessageBox(const std::string& title, const std::string& message);
+
 }  // namespace muster

@@ -70,24 +70,38 @@ void PreferenceFile::Closer::operator()(sqlite3* database) const {
 }
 
 PreferenceFile::PreferenceFile(std::filesystem::path path) : path(std::move(path)) {
-    sqlite3* opened = nullptr;
-    const int result = sqlite3_open(this->path.c_str(), &opened);
-    database.reset(opened);
-    Check(result);
-    if (sqlite3_db_readonly(opened, "main") == 1) Check(SQLITE_READONLY);
-
-    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
-    // Closing must not fold the log into a file that may turn out to be damaged.
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (sqlite3_db_readonly(database.get(), "main") == 1) Check(SQLITE_READONLY);
     Execute("PRAGMA synchronous = NORMAL; PRAGMA journal_mode = WAL");
     CheckIntegrity();
     Execute("CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)");
-    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    sqlite3_db_config(database.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+PreferenceFile::PreferenceFile(std::filesystem::path path, AsItIs) : path(std::move(path)) {
+    Open(SQLITE_OPEN_READWRITE);
+}
+
+void PreferenceFile::Open(int flags) {
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    database.reset(opened);
+    Check(result);
+    sqlite3_busy_timeout(opened, kBusyTimeoutMs);
+    // Closing must not fold the log into a file that may turn out to be damaged.
+    sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+std::optional<Preferences> PreferenceFile::Rescue(const std::filesystem::path& path) try {
+    return PreferenceFile(path, AsItIs{}).ReadAll();
+} catch (const StoreError&) {
+    return std::nullopt;
 }
 
 Preferences PreferenceFile::ReadAll() {
     Preferences values;
-    Statement rows(*this, "SELECT key, value FROM preferences");
+    // From the table itself, so that a damaged index costs no row.
+    Statement rows(*this, "SELECT key, value FROM preferences NOT INDEXED");
     while (rows.Step()) {
         if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
     }
@@ -97,8 +111,7 @@ Preferences PreferenceFile::ReadAll() {
 void PreferenceFile::Write(const Preferences& values, const std::set<std::string>& keys) {
     Statement replace(*this, "REPLACE INTO preferences(key, value) VALUES(?, ?)");
     Statement remove(*this, "DELETE FROM preferences WHERE key = ?");
-    Execute("BEGIN IMMEDIATE");
-    try {
+    InTransaction([&] {
         for (const std::string& key : keys) {
             const auto entry = values.find(key);
             Statement& statement = entry == values.end() ? remove : replace;
@@ -106,6 +119,23 @@ void PreferenceFile::Write(const Preferences& values, const std::set<std::string
             if (entry != values.end()) std::visit([&](const auto& value) { statement.Bind(2, value); }, entry->second);
             statement.Step();
         }
+    });
+}
+
+void PreferenceFile::ProveWritable() {
+    std::string version = "0";
+    {
+        Statement read(*this, "PRAGMA user_version");
+        if (read.Step()) version = read.Text(0);
+    }
+    const std::string write = "PRAGMA user_version = " + version;
+    InTransaction([&] { Execute(write.c_str()); });
+}
+
+void PreferenceFile::InTransaction(const std::function<void()>& changes) {
+    Execute("BEGIN IMMEDIATE");
+    try {
+        changes();
         Execute("COMMIT");
     } catch (const StoreError&) {
         sqlite3_exec(database.get(), "ROLLBACK", nullptr, nullptr, nullptr);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 #include "engine/core/log.h"
 
 namespace muster {
@@ -16,17 +18,29 @@ void MakeFolder(const fs::path& folder) {
     if (error) throw StoreError(fmt::format("{}: cannot make the save folder: {}", folder.string(), error.message()));
 }
 
-/// Renames the store's files to the first free "damaged" name and returns that name.
-std::string SetAside(const std::string& path) {
-    std::string aside;
-    for (int number = 1; aside.empty() || fs::exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", path, number);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+/// What follows the database's name in those of its files: its own, its log's and its index's.
+constexpr std::array kSuffixes{"", "-wal", "-shm"};
+
+/// The store's files under another name, where they exist.
+void Rename(const std::string& from, const std::string& to) {
+    for (const char* suffix : kSuffixes) {
         std::error_code error;
-        if (fs::exists(path + suffix)) fs::rename(path + suffix, aside + suffix, error);
-        if (error) throw StoreError(fmt::format("{}: damaged, and cannot be set aside: {}", path, error.message()));
+        if (fs::exists(from + suffix)) fs::rename(from + suffix, to + suffix, error);
+        if (error) throw StoreError(fmt::format("{}: cannot be renamed: {}", from + suffix, error.message()));
     }
-    return aside;
+}
+
+/// The first "damaged" name that is free.
+std::string DamagedName(const std::string& path) {
+    std::string name;
+    for (int number = 1; name.empty() || fs::exists(name); ++number) name = fmt::format("{}.damaged-{}", path, number);
+    return name;
+}
+
+std::set<std::string> KeysOf(const Preferences& values) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values) keys.insert(key);
+    return keys;
 }
 
 }  // namespace
@@ -34,17 +48,53 @@ std::string SetAside(const std::string& path) {
 PreferenceStore::PreferenceStore(const fs::path& folder) {
     if (folder.empty()) return;
     MakeFolder(folder);
-    const fs::path path = folder / "preferences.db";
+    try {
+        Open(folder / "preferences.db");
+    } catch (const StoreError& error) {
+        throw StoreError(
+            fmt::format("The saves in {} cannot be written ({}). That folder and every file in it must "
+                        "be writable.",
+                        folder.string(), error.what()));
+    }
+}
+
+void PreferenceStore::Open(const fs::path& path) {
     try {
         file = std::make_unique<PreferenceFile>(path);
         values = file->ReadAll();
-    } catch (const DamagedStoreError& error) {
+    } catch (const DamagedStoreError& damage) {
         file.reset();
-        const std::string aside = SetAside(path.string());
-        LogWarning("The saves are damaged ({}). They were set aside as {}, and the game starts fresh.", error.what(),
-                   aside);
-        file = std::make_unique<PreferenceFile>(path);
+        ReplaceDamaged(path, damage);
     }
+    file->ProveWritable();
+}
+
+void PreferenceStore::ReplaceDamaged(const fs::path& path, const DamagedStoreError& damage) {
+    std::optional<Preferences> rows = PreferenceFile::Rescue(path);
+    const std::string aside = DamagedName(path.string());
+    Rename(path.string(), aside);
+    try {
+        file = std::make_unique<PreferenceFile>(path);
+        if (rows) file->Write(*rows, KeysOf(*rows));
+    } catch (const StoreError&) {
+        // Where the new file cannot be written, the next start finds the damaged one where it was.
+        file.reset();
+        std::error_code ignored;
+        for (const char* suffix : kSuffixes) fs::remove(path.string() + suffix, ignored);
+        Rename(aside, path.string());
+        throw;
+    }
+    if (!rows) {
+        LogWarning(
+            "The saves are damaged ({}) and cannot be read. They were set aside as {}, and the game starts fresh.",
+            damage.what(), aside);
+        return;
+    }
+    LogWarning(
+        "The saves are damaged ({}), but all {} of their values could still be read. The game goes on with them "
+        "in a new file, and the damaged one was kept as {}.",
+        damage.what(), rows->size(), aside);
+    values = std::move(*rows);
 }
 
 const PreferenceValue* PreferenceStore::Find(std::string_view key) const {
@@ -67,18 +117,24 @@ void PreferenceStore::DeleteAll() {
     values.clear();
 }
 
-void PreferenceStore::EndFrame() {
-    if (flushAsked) CommitAll();
+void PreferenceStore::EndFrame(float seconds) {
+    sinceFailure += seconds;
+    if (flushAsked || (writeError && sinceFailure >= kRetrySeconds)) CommitAll();
 }
 
 void PreferenceStore::CommitAll() {
     flushAsked = false;
+    sinceFailure = 0;
     if (changedKeys.empty()) return;
     try {
         if (file) file->Write(values, changedKeys);
         changedKeys.clear();
+        if (std::exchange(writeError, std::nullopt)) LogInfo("The saves are written again.");
     } catch (const StoreError& error) {
-        LogError("The saves could not be written: {}", error.what());
+        // Logged once for each reason, not at every try.
+        if (writeError != error.what())
+            LogError("The saves could not be written, and wait to be tried again: {}", error.what());
+        writeError = error.what();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -15,8 +16,12 @@ namespace muster {
 /// together, in one transaction, so a process that is killed leaves either all of a frame's writes or none.
 class PreferenceStore : public Facade<PreferenceStore> {
 public:
-    /// Opens `folder`/preferences.db, making both if need be. A damaged file is set aside and the store starts
-    /// empty. Throws StoreError if the folder cannot be written. Without a folder, it lives in memory only.
+    /// How long a commit that failed waits before it is tried again, flushed or not.
+    static constexpr float kRetrySeconds = 1;
+
+    /// Opens `folder`/preferences.db, making both if need be, and writes to it once to show that it can. A damaged
+    /// file is set aside; the store starts with its rows where all of them can still be read, and empty otherwise.
+    /// Throws StoreError if the folder or the file cannot be written. Without a folder, it lives in memory only.
     explicit PreferenceStore(const std::filesystem::path& folder = {});
 
     /// The value under `key`, or null.
@@ -27,17 +32,27 @@ public:
 
     /// Asks for every change to be committed when the frame ends.
     void Flush() { flushAsked = true; }
-    /// Commits if a flush was asked for. The application calls it after each frame.
-    void EndFrame();
+    /// Commits if a flush was asked for, or if the last commit failed `kRetrySeconds` ago. The application calls it
+    /// after each frame, with the frame's length.
+    void EndFrame(float seconds = 0);
     /// Commits every change now, flushed or not. The application calls it at pause and at quit.
-    /// A commit that fails is logged, and its changes go with the next one.
     void CommitAll();
 
+    /// Why the last commit failed, while its changes wait in memory to be tried again; null once one succeeds.
+    const std::optional<std::string>& WriteError() const { return writeError; }
+
 private:
+    /// Reads the file, and writes to it once.
+    void Open(const std::filesystem::path& path);
+    /// Sets a damaged file aside, and starts from the rows that it still holds where all of them can be read.
+    void ReplaceDamaged(const std::filesystem::path& path, const DamagedStoreError& damage);
+
     std::unique_ptr<PreferenceFile> file;
     Preferences values;
     std::set<std::string> changedKeys;
     bool flushAsked = false;
+    std::optional<std::string> writeError;
+    float sinceFailure = 0;
 };
 
 }  // namespace muster

@@ -25,6 +25,8 @@ enum class CanvasLayer {
     Notification,
     Info,
     Loading,
+    /// The notice that progress is not being saved, which nothing may hide.
+    Saves,
 };
 
 Node<Canvas> MakeCanvas(CanvasLayer layer);

@@ -26,10 +26,17 @@ struct Loading_Gui : PanelHolder {
     float Loading_Delay = 1;
 };
 
+/// Tells the player, in every screen, that progress is not being saved.
+struct SaveNotice_Gui : PanelHolder {
+    Label* notice_Txt = nullptr;
+    Label* detail_Txt = nullptr;
+};
+
 void LayOut(Info_Gui& info_Gui);
 void LayOut(Notification_Gui& notification_Gui);
 void LayOut(Rate_Gui& rate_Gui);
 void LayOut(Loading_Gui& loading_Gui);
+void LayOut(SaveNotice_Gui& saveNotice_Gui);
 
 /// Fits the toast around its text, and its icon if that is shown.
 void FitToast(const Info_Gui& info_Gui);

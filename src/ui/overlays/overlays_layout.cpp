@@ -49,6 +49,20 @@ void LayOut(Loading_Gui& loading_Gui) {
         Text("Loading...", theme::kTitle).At(0, -110).Size(600, 80),
     });
 }
+
+void LayOut(SaveNotice_Gui& saveNotice_Gui) {
+    // It finds its own place, and lets presses through.
+    saveNotice_Gui.MakePanel("saveNotice_Gui", CanvasLayer::Saves).Size(840, 124)
+        .Having<PopIn>().Hidden().With({
+            Picture("shadow").Inset(-36, -26, -36, -46),
+            Picture("tooltip"),
+            Picture("icon_unsaved").At(kMidLeft, 74, 0).Size(84),
+            Text("Your progress is not being saved", theme::kBody).Inset(136, 18, 40, 56)
+                .Align(kMidLeft).Tint(theme::kGold).BIND(saveNotice_Gui.notice_Txt),
+            Text("The game cannot write its saves. It keeps trying.", theme::kSmall).Inset(136, 66, 40, 18)
+                .Align(kMidLeft).BIND(saveNotice_Gui.detail_Txt),
+        });
+}
 // clang-format on
 
 void FitToast(const Info_Gui& info_Gui) {

@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "engine/gui/in_play.h"
+#include "engine/gui/inspection.h"
+#include "engine/gui/label.h"
+#include "engine/gui/pointer_router.h"
+#include "playtest/disk_faults.h"
+#include "support/game_fixture.h"
+#include "support/store_pages.h"
+
+namespace muster {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::ThrowsMessage;
+
+class SavesOnDisk : public GameFixture {
+protected:
+    std::filesystem::path Database() const { return saves.Path() / "preferences.db"; }
+};
+
+TEST_F(SavesOnDisk, ALogThatThePlayerMayNotWriteStopsTheGameAtItsStart) {
+    LaunchToCamp();
+    EndSession();
+    for (const char* suffix : {"-wal", "-shm"}) std::ofstream(Database().string() + suffix).flush();
+    const ScopedDiskFault readOnly(DiskFault::ReadOnlyLog);
+    EXPECT_THAT([&] { Play("launch"); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
+}
+
+/// The ids of the controls that the notice covers and that could be pressed without it, or "unseen" while it is not
+/// seen.
+std::vector<std::string> UnderTheNotice() {
+    const Widget* notice = FindWidget("saveNotice_Gui.notice_Txt");
+    if (!notice || !notice->IsShown()) return {"unseen"};
+    const Widget& panel = *notice->ParentWidget();
+    std::vector<std::string> covered;
+    for (const InPlay& other : WidgetsInPlay()) {
+        const bool isControl = dynamic_cast<const Label*>(other.widget) == nullptr;
+        if (isControl && PressTargetAt(other.rect.Center()) == other.widget &&
+            !other.rect.Overlap(panel.ScreenRect()).IsEmpty())
+            covered.push_back(IdOf(*other.widget));
+    }
+    return covered;
+}
+
+TEST_F(SavesOnDisk, TheNoticeShowsInEveryScreenCoveringNoControlAndGoesOnceAWriteSucceeds) {
+    const char* const screens[] = {
+        "place Knight 2 2",
+        "tap camp_Gui.shop_Btn",
+        "back",
+        "tap camp_Gui.levels_Btn",
+        "tap levels_Gui.inspect_Btn",
+        "tap levels_Gui.battle_Btn\n wait 3",
+        "until Results_Gui 120\n wait 3",
+        "tap results_Gui.continue_Btn\n collect\n until Camp_Gui",
+        "tap camp_Gui.siege_Btn",
+        "back",
+        "tap camp_Gui.collection_Btn",
+        "back",
+        "tap camp_Gui.extras_Btn",
+        "back",
+        "tap camp_Gui.settings_Btn",
+    };
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+        const TempFolder device;
+        options.launch.saves = device.Path();
+        options.launch.width = width;
+        options.launch.height = height;
+        Play(
+            "preset TermsAccepted 1\n preset TutorialStep 10\n preset PlayerLevel 20\n preset LevelsCompleted 30\n"
+            "preset SiegesCompleted 3\n launch\n until Camp_Gui\n wait 1");
+        {
+            const ScopedDiskFault full(DiskFault::Full);
+            for (const char* screen : screens) {
+                Play(std::string(screen) + "\n wait 0.5");
+                EXPECT_THAT(UnderTheNotice(), IsEmpty()) << width << "x" << height << ", after " << screen;
+            }
+        }
+        Play("wait 1.1");
+        EXPECT_THAT(UnderTheNotice(), ElementsAre("unseen"));
+        EndSession();
+    }
+}
+
+TEST_F(SavesOnDisk, AQuitThatCannotSaveItsLastChangesSaysSo) {
+    LaunchToCamp();
+    const ScopedDiskFault full(DiskFault::Full);
+    Play("place Knight 2 2");
+    EXPECT_THAT([&] { Play("quit"); }, ThrowsMessage<std::runtime_error>(HasSubstr("without saving")));
+}
+
+TEST_F(SavesOnDisk, ADamagedKeyIndexCostsNoProgress) {
+    Play(
+        "preset TermsAccepted 1\n preset TutorialStep 10\n preset LevelsCompleted 4\n preset Gold 345\n launch\n"
+        "until Camp_Gui\n wait 1");
+    EndSession();
+    const int rows = CountRows(Database());
+    DamagePage(Database(), kKeyIndex);
+    ASSERT_EQ(CountRows(Database()), rows);
+
+    // Without its progress the game would start at the terms, as a new install does.
+    Play("launch\n until Camp_Gui 5");
+    EXPECT_EQ(Play("saved LevelsCompleted"), 4);
+    EXPECT_EQ(Play("saved Gold"), 345);
+    EXPECT_TRUE(std::filesystem::exists(Database().string() + ".damaged-1"));
+    EndSession();
+    EXPECT_EQ(CountRows(Database()), rows);
+}
+
+}  // namespace
+}  // namespace muster

@@ -1,0 +1,59 @@
+#include "support/store_pages.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <memory>
+
+namespace muster {
+namespace {
+
+using Connection = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
+
+Connection Open(const std::filesystem::path& database) {
+    sqlite3* opened = nullptr;
+    // Read-only, it would leave a log behind.
+    sqlite3_open_v2(database.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+    return {opened, sqlite3_close};
+}
+
+/// The first column of the first row of `sql`, with `text` bound to its parameter; -1 where there is none.
+int Number(sqlite3* database, const char* sql, const std::string& text = "") {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database, sql, -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, text.c_str(), -1, SQLITE_TRANSIENT);
+    const int number = sqlite3_step(statement) == SQLITE_ROW ? sqlite3_column_int(statement, 0) : -1;
+    sqlite3_finalize(statement);
+    return number;
+}
+
+}  // namespace
+
+void DamagePage(const std::filesystem::path& database, const std::string& tree) {
+    ASSERT_FALSE(std::filesystem::exists(database.string() + "-wal")) << "the store is still open";
+    const Connection connection = Open(database);
+    const int page = Number(connection.get(), "SELECT rootpage FROM sqlite_master WHERE name = ?", tree);
+    const int pageSize = Number(connection.get(), "PRAGMA page_size");
+    ASSERT_GT(page, 1) << tree;
+    std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(page - 1) * pageSize);
+    file << std::string(pageSize, '\xAB');
+    ASSERT_TRUE(file.flush());
+}
+
+int CountRows(const std::filesystem::path& database) {
+    const Connection connection = Open(database);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(connection.get(), "SELECT * FROM preferences", -1, &statement, nullptr);
+    int rows = 0;
+    int result = SQLITE_ROW;
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        sqlite3_column_text(statement, 1);
+        ++rows;
+    }
+    sqlite3_finalize(statement);
+    return result == SQLITE_DONE ? rows : -1;
+}
+
+}  // namespace muster
