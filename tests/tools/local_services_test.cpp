@@ -10,7 +10,7 @@
 #include "state/footprint.h"
 #include "support/temp_folder.h"
 
-namespace muster {
+namespace muster::local_services {
 namespace {
 
 class HouseArmiesTest : public testing::Test {
@@ -82,4 +82,4 @@ TEST(AccountBook, SetsADamagedFileAsideAndStartsAfresh) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace muster::local_services

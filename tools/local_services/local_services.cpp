@@ -8,7 +8,7 @@
 #include "local_services/backend_service.h"
 #include "local_services/game_server_service.h"
 
-namespace muster {
+namespace muster::local_services {
 namespace {
 
 /// Answers any request with nothing but the date.
@@ -73,4 +73,4 @@ void LocalServices::SetUp(Service service, bool up) {
     up ? found->second.Resume() : found->second.Suspend();
 }
 
-}  // namespace muster
+}  // namespace muster::local_services

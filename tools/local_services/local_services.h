@@ -12,7 +12,7 @@
 #include "engine/net/listener.h"
 #include "local_services/account_book.h"
 
-namespace muster {
+namespace muster::local_services {
 
 class BackendService;
 class GameServerService;
@@ -54,4 +54,4 @@ private:
     std::map<Service, Listener> listeners;
 };
 
-}  // namespace muster
+}  // namespace muster::local_services

@@ -2,7 +2,7 @@
 #include "playtest/play_session.h"
 #include "state/save_keys.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -36,4 +36,4 @@ Commands SaveCommands() {
     return {{"preset", Preset}, {"saved", Saved}};
 }
 
-}  // namespace muster
+}  // namespace muster::playtest
