@@ -3,8 +3,10 @@
 #include <fstream>
 #include <set>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "local_services/league.h"
+#include "local_services/local_services.h"
 #include "online/game_server/outside_army.h"
 #include "state/army_text.h"
 #include "state/footprint.h"
@@ -79,6 +81,15 @@ TEST(AccountBook, SetsADamagedFileAsideAndStartsAfresh) {
 
     EXPECT_TRUE(exists(folder.Path() / "accounts.json.damaged"));
     EXPECT_EQ(AccountBook(folder.Path()).arena.at("ann").trophies, 7);
+}
+
+TEST(LocalServices, RefuseToStartAServiceThatRunsAlready) {
+    LocalServices services({.clock = [] { return DateTime{}; }});
+    for (const Service service : EnumValues<Service>()) {
+        const int port = services.Start(service);
+        EXPECT_THROW(services.Start(service), std::runtime_error) << EnumName(service);
+        EXPECT_THROW(services.Start(service, port), std::runtime_error) << EnumName(service);
+    }
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ public:
 
     std::shared_ptr<Conversation> NewConversation();
 
-    /// The port that a login reply names for the game socket.
+    /// The port that a login reply names for the game socket. Set before the service's listener accepts anyone.
     int port = 0;
 
 private:

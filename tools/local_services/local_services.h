@@ -36,7 +36,8 @@ public:
     explicit LocalServices(LocalServicesOptions options);
     ~LocalServices();
 
-    /// Starts a service on `port`, or on a free one, and returns the port. Throws when it cannot be had.
+    /// Starts a service on `port`, or on a free one, and returns the port. Throws when it cannot be had, or when the
+    /// service runs already.
     int Start(Service service, int port = 0);
 
     /// Starts on free ports the services whose addresses `overrides` leaves alone, and returns the settings, as
