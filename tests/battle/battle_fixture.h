@@ -79,7 +79,7 @@ protected:
     std::deque<TroopKind> kinds;
     BattleHost host;
     std::vector<std::string> sounds;
-    std::optional<Skirmish> stage;
+    std::optional<skirmish::Skirmish> stage;
 };
 
 }  // namespace muster

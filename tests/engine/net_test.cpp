@@ -131,10 +131,13 @@ TEST_P(SocketTest, APeerThatSendsTooLongOrTooMuchIsDisconnected) {
     EXPECT_EQ(events.back(), "close");
 }
 
-TEST_P(SocketTest, ASuspendedListenerCutsAndRefusesUntilItResumes) {
+TEST_P(SocketTest, AListenerRefusesUntilItIsResumedAndCutsAndRefusesWhileSuspended) {
     Listener listener(GetParam(), 0, [] { return std::make_shared<Conversation>(); });
+    Socket early(GetParam(), Loopback(listener.Port()));
+    EXPECT_THAT(Round(early), ElementsAre("close"));
+    listener.Resume();
     Socket before(GetParam(), Loopback(listener.Port()));
-    Round(before);
+    EXPECT_THAT(Round(before), ElementsAre("open"));
     listener.Suspend();
     Socket during(GetParam(), Loopback(listener.Port()));
     EXPECT_THAT(Round(before), ElementsAre("close"));

@@ -16,7 +16,7 @@ void Fuzz(const std::string& input);
 void Require(bool condition, std::source_location place = std::source_location::current());
 
 /// A game with its saves in memory, of a player who has every menu open to them.
-class FuzzedGame : public PlaySession {
+class FuzzedGame : public playtest::PlaySession {
 public:
     explicit FuzzedGame(std::vector<std::string> overrides = {});
 

@@ -4,12 +4,12 @@
 
 namespace muster {
 
-PlaySession& GameFixture::Session() {
+playtest::PlaySession& GameFixture::Session() {
     return session ? *session : session.emplace(options);
 }
 
-Json GameFixture::Play(std::string_view lines) {
-    Json value;
+playtest::Json GameFixture::Play(std::string_view lines) {
+    playtest::Json value;
     for (const std::string_view line : Split(Trim(lines), '\n')) {
         try {
             value = RunCommand(Session(), line);

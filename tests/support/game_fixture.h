@@ -14,8 +14,10 @@ namespace muster {
 /// A test that plays the real game on fresh saves, through playtest's commands and with its managers at hand.
 class GameFixture : public testing::Test {
 protected:
+    using Json = playtest::Json;
+
     /// Made at first use, from `options`.
-    PlaySession& Session();
+    playtest::PlaySession& Session();
 
     /// Runs playtest commands, one a line, and returns the value of the last. A failing command throws.
     Json Play(std::string_view lines);
@@ -29,10 +31,10 @@ protected:
     void EndSession() { session.reset(); }
 
     TempFolder saves;
-    SessionOptions options{.launch = {.saves = saves.Path()}};
+    playtest::SessionOptions options{.launch = {.saves = saves.Path()}};
 
 private:
-    std::optional<PlaySession> session;
+    std::optional<playtest::PlaySession> session;
 };
 
 }  // namespace muster

@@ -25,6 +25,8 @@ private:
 };
 
 ScriptedPeer::ScriptedPeer(Protocol protocol)
-    : listener(protocol, 0, [this] { return std::make_shared<Visit>(*this); }) {}
+    : listener(protocol, 0, [this] { return std::make_shared<Visit>(*this); }) {
+    listener.Resume();
+}
 
 }  // namespace muster

@@ -3,14 +3,16 @@
 #include <fstream>
 #include <set>
 
+#include "engine/core/enum_names.h"
 #include "engine/core/random.h"
 #include "local_services/league.h"
+#include "local_services/local_services.h"
 #include "online/game_server/outside_army.h"
 #include "state/army_text.h"
 #include "state/footprint.h"
 #include "support/temp_folder.h"
 
-namespace muster {
+namespace muster::local_services {
 namespace {
 
 class HouseArmiesTest : public testing::Test {
@@ -81,5 +83,14 @@ TEST(AccountBook, SetsADamagedFileAsideAndStartsAfresh) {
     EXPECT_EQ(AccountBook(folder.Path()).arena.at("ann").trophies, 7);
 }
 
+TEST(LocalServices, RefuseToStartAServiceThatRunsAlready) {
+    LocalServices services({.clock = [] { return DateTime{}; }});
+    for (const Service service : EnumValues<Service>()) {
+        const int port = services.Start(service);
+        EXPECT_THROW(services.Start(service), std::runtime_error) << EnumName(service);
+        EXPECT_THROW(services.Start(service, port), std::runtime_error) << EnumName(service);
+    }
+}
+
 }  // namespace
-}  // namespace muster
+}  // namespace muster::local_services

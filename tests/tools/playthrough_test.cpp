@@ -3,7 +3,7 @@
 #include "playthrough/scripted_player.h"
 #include "support/game_fixture.h"
 
-namespace muster {
+namespace muster::playthrough {
 namespace {
 
 using PlaythroughSoak = GameFixture;
@@ -20,4 +20,4 @@ TEST_F(PlaythroughSoak, TheFirstDayWinsLevelsTakesACastleAndEntersTheArena) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace muster::playthrough

@@ -6,7 +6,7 @@
 #include "skirmish/referee.h"
 #include "state/army_text.h"
 
-namespace muster {
+namespace muster::skirmish {
 namespace {
 
 using Json = nlohmann::json;
@@ -99,4 +99,4 @@ TEST(SkirmishSoak, NoTwoKindsStandOffForEver) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace muster::skirmish

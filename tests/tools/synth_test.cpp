@@ -4,7 +4,7 @@
 #include "synth/mixdown.h"
 #include "synth/score.h"
 
-namespace muster {
+namespace muster::synth {
 namespace {
 
 TEST(Synth, ReadsNamedNotesChordDegreesAndRests) {
@@ -29,4 +29,4 @@ TEST(SynthSoak, TheMusicLoopsAreLongAndNeitherClipNorClick) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace muster::synth

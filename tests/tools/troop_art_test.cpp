@@ -5,7 +5,7 @@
 #include "content/checks.h"
 #include "engine/core/data.h"
 
-namespace muster {
+namespace muster::content {
 namespace {
 
 TEST(TroopArtCheck, RefusesNumbersThatTheModelOrClipsDoNotFit) {
@@ -36,4 +36,4 @@ TEST(TroopArtCheck, RefusesNumbersThatTheModelOrClipsDoNotFit) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace muster::content

@@ -36,7 +36,7 @@ protected:
         ASSERT_EQ(Scene().grid_Manager->Corners(), corners);
     }
 
-    std::vector<std::string> Hidden() { return AuditBattleGrounds(Scene()); }
+    std::vector<std::string> Hidden() { return playtest::AuditBattleGrounds(Scene()); }
 };
 
 TEST_P(BattleView, EveryLevelShowsBothGridsWhole) {
@@ -56,7 +56,7 @@ TEST_P(BattleView, EverySiegeShowsThePlayersGridAndTheGroundOfItsLargestWave) {
         Play("tap camp_Gui.siege_Btn\ntap siege_Gui.inspect_Btn\nwait 4");
         EXPECT_THAT(Hidden(), IsEmpty()) << sieges.GetDisplayName(siege);
         const Vec4 largest = Scene().army_Manager->WavePlot(sieges.LargestWave(siege));
-        EXPECT_TRUE(IsWhollyOnScreen(*Scene().cameraBattleManager->gameCamera, largest))
+        EXPECT_TRUE(playtest::IsWhollyOnScreen(*Scene().cameraBattleManager->gameCamera, largest))
             << sieges.GetDisplayName(siege);
         Play("tap siege_Gui.backPrepare_Btn\ntap siege_Gui.back_Btn");
     }

@@ -10,7 +10,7 @@
 #include "progression/campaign_tools.h"
 #include "progression/enemy_army.h"
 
-namespace muster {
+namespace muster::content {
 namespace {
 
 int PowerOf(const std::vector<ArmyValues>& army, const TroopRoster& roster) {
@@ -66,4 +66,4 @@ void PrintLevelFromGrid(const GameContent& content, const std::string& grid) {
     fmt::print("{}\n", level.dump(2));
 }
 
-}  // namespace muster
+}  // namespace muster::content

@@ -8,6 +8,10 @@ namespace muster {
 
 struct GameContent;
 
+}  // namespace muster
+
+namespace muster::content {
+
 /// Lists every level with its troops, power and difficulty. False if one's set-up is wrong.
 bool ListLevels(const GameContent& content);
 
@@ -17,4 +21,4 @@ bool ListSieges(const GameContent& content);
 /// Prints a grid text as the `formation` and `army` of a level. Throws if the text is not sound.
 void PrintLevelFromGrid(const GameContent& content, const std::string& grid);
 
-}  // namespace muster
+}  // namespace muster::content

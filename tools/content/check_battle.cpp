@@ -5,7 +5,7 @@
 #include "engine/render/model.h"
 #include "engine/render/particle_effect.h"
 
-namespace muster {
+namespace muster::content {
 
 void CheckBattle(const GameContent& content) {
     for (const std::string& effect : BattleEffectNames(content.battle, content.troops)) EffectLibrary::Get(effect);
@@ -15,4 +15,4 @@ void CheckBattle(const GameContent& content) {
     }
 }
 
-}  // namespace muster
+}  // namespace muster::content

@@ -9,7 +9,7 @@
 #include "engine/core/paths.h"
 #include "ui/campaign/map_view.h"
 
-namespace muster {
+namespace muster::content {
 namespace {
 
 void CheckEachKindIsWonOnce(const GameContent& content) {
@@ -36,4 +36,4 @@ void CheckCampaign(const GameContent& content) {
     }
 }
 
-}  // namespace muster
+}  // namespace muster::content

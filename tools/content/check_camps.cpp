@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/render/model.h"
 
-namespace muster {
+namespace muster::content {
 
 namespace {
 
@@ -69,4 +69,4 @@ void ListCamps(const GameContent& content) {
     CheckCamps(content);
 }
 
-}  // namespace muster
+}  // namespace muster::content

@@ -5,13 +5,13 @@
 #include "local_services/league.h"
 #include "online/game_server/outside_army.h"
 
-namespace muster {
+namespace muster::content {
 
 void CheckOnline(const GameContent& content) {
     DataNode::Load(DataPath("local_services/backend_settings.json"));
-    const AccountBook nobody("");
-    const HouseArmies armies(content.troops);
-    const KeyValues top = League(nobody, armies).Top({});
+    const local_services::AccountBook nobody("");
+    const local_services::HouseArmies armies(content.troops);
+    const KeyValues top = local_services::League(nobody, armies).Top({});
     const auto grids = top.GetTextArray("LEADERBOARD_GRID");
     const auto summaries = top.GetTextArray("LEADERBOARD_ARMY_LEVELS");
     for (size_t i = 0; i < grids.size(); ++i) {
@@ -21,4 +21,4 @@ void CheckOnline(const GameContent& content) {
     }
 }
 
-}  // namespace muster
+}  // namespace muster::content

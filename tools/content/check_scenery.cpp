@@ -11,7 +11,7 @@
 #include "engine/render/particle_effect.h"
 #include "ui/environment/scenery.h"
 
-namespace muster {
+namespace muster::content {
 namespace {
 
 /// For a whole place seen from afar, where its props are drawn in low detail.
@@ -59,4 +59,4 @@ void CheckScenery(const GameContent& content) {
     CheckFolder("castles", kCastleTriangles);
 }
 
-}  // namespace muster
+}  // namespace muster::content

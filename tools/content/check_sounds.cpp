@@ -4,7 +4,7 @@
 #include "engine/core/text.h"
 #include "state/battle_enums.h"
 
-namespace muster {
+namespace muster::content {
 
 void CheckSounds(const GameContent&) {
     for (const AudioType type : EnumValues<AudioType>()) {
@@ -12,4 +12,4 @@ void CheckSounds(const GameContent&) {
     }
 }
 
-}  // namespace muster
+}  // namespace muster::content

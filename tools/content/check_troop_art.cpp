@@ -12,7 +12,7 @@
 #include "engine/core/text.h"
 #include "ui/portraits/portraits.h"
 
-namespace muster {
+namespace muster::content {
 namespace {
 
 constexpr int kFootSoldierTriangles = 600;
@@ -176,4 +176,4 @@ void CheckTroopArt(const GameContent& content) {
     CheckAllClipsAreUsed();
 }
 
-}  // namespace muster
+}  // namespace muster::content

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 
-namespace muster {
+namespace muster::content {
 
 namespace {
 
@@ -27,4 +27,4 @@ bool CheckContent(const GameContent& content) {
     return allPass;
 }
 
-}  // namespace muster
+}  // namespace muster::content

@@ -4,6 +4,10 @@ namespace muster {
 
 struct GameContent;
 
+}  // namespace muster
+
+namespace muster::content {
+
 /// Runs every check of data/, logging each one that fails. True if all pass.
 bool CheckContent(const GameContent& content);
 
@@ -19,4 +23,4 @@ void CheckTroopArt(const GameContent& content);
 /// Logs where each layout puts each camp, then checks that none overlap.
 void ListCamps(const GameContent& content);
 
-}  // namespace muster
+}  // namespace muster::content

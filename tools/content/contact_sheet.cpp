@@ -13,7 +13,7 @@
 #include "ui/portraits/photo_studio.h"
 #include "ui/portraits/portraits.h"
 
-namespace muster {
+namespace muster::content {
 namespace {
 
 constexpr std::uint8_t kCardColor[] = {0x8F, 0xA6, 0xBF, 0xFF};
@@ -137,4 +137,4 @@ void DrawContactSheet(const SheetOptions& options, const std::string& file) {
     maker.Finish().WritePng(file, false);
 }
 
-}  // namespace muster
+}  // namespace muster::content

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-namespace muster {
+namespace muster::content {
 
 struct SheetOptions {
     std::vector<std::string> kinds;     ///< Member names of `Army`; all of them when empty.
@@ -15,4 +15,4 @@ struct SheetOptions {
 /// Writes a PNG of each kind's portraits, and of telling moments from each of its clips as a battle shows them.
 void DrawContactSheet(const SheetOptions& options, const std::string& file);
 
-}  // namespace muster
+}  // namespace muster::content

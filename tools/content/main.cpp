@@ -9,7 +9,7 @@
 #include "content/troop_commands.h"
 #include "engine/core/log.h"
 
-namespace muster {
+namespace muster::content {
 namespace {
 
 void Check() {
@@ -85,9 +85,9 @@ int Run(int argc, char** argv) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace muster::content
 
-int main(int argc, char** argv) try { return muster::Run(argc, argv); } catch (const std::exception& error) {
+int main(int argc, char** argv) try { return muster::content::Run(argc, argv); } catch (const std::exception& error) {
     muster::LogError("{}", error.what());
     return 1;
 }

@@ -15,7 +15,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
 
-namespace muster {
+namespace muster::content {
 namespace {
 
 constexpr int kTilePixels = 400;
@@ -128,4 +128,4 @@ void PreviewEffect(const std::string& name, const std::string& file) {
     studio.Save(file);
 }
 
-}  // namespace muster
+}  // namespace muster::content

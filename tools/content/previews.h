@@ -4,7 +4,7 @@
 #include <vector>
 
 // Pictures of authored content. They need a Graphics object, and make their own world and display.
-namespace muster {
+namespace muster::content {
 
 /// Defines a model that shows the low-detail mesh of `name` at any size, and returns its name.
 std::string DefineLowDetail(const std::string& name);
@@ -16,4 +16,4 @@ void PreviewModels(const std::vector<std::string>& names, const std::string& fil
 /// Draws a particle effect at several moments into a PNG.
 void PreviewEffect(const std::string& name, const std::string& file);
 
-}  // namespace muster
+}  // namespace muster::content

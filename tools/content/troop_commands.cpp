@@ -8,7 +8,7 @@
 #include "engine/core/enum_names.h"
 #include "state/army_stats_manager.h"
 
-namespace muster {
+namespace muster::content {
 namespace {
 
 constexpr std::string_view kRow = "{:>5} {:>6} {:>8} {:>8} {:>7} {:>6} {:>6} {:>7} {:>7}\n";
@@ -50,4 +50,4 @@ void ListTroops(const GameContent& content, const std::vector<std::string>& name
     }
 }
 
-}  // namespace muster
+}  // namespace muster::content

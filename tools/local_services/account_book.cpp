@@ -5,7 +5,7 @@
 
 #include "engine/core/log.h"
 
-namespace muster {
+namespace muster::local_services {
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(BackendAccount, name, country_code, coins, gems, challengesCompleted)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ArenaAccount, name, codeDigest, trophies, maxTrophies, previousTrophies, level, grid,
@@ -38,4 +38,4 @@ void AccountBook::Save() const {
     std::filesystem::rename(draft, file);
 }
 
-}  // namespace muster
+}  // namespace muster::local_services

@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-namespace muster {
+namespace muster::local_services {
 
 struct BackendAccount {
     std::string name;
@@ -45,4 +45,4 @@ private:
     std::filesystem::path file;
 };
 
-}  // namespace muster
+}  // namespace muster::local_services

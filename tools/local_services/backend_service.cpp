@@ -7,7 +7,7 @@
 #include "state/backend/server_parsing.h"
 #include "state/player_prefs_saves.h"
 
-namespace muster {
+namespace muster::local_services {
 namespace {
 
 using Vesk::Server::GetNumberFromJson;
@@ -138,4 +138,4 @@ MessageJson BackendService::Users() const {
     return users;
 }
 
-}  // namespace muster
+}  // namespace muster::local_services

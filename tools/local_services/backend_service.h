@@ -11,7 +11,7 @@
 #include "local_services/account_book.h"
 #include "local_services/tokens.h"
 
-namespace muster {
+namespace muster::local_services {
 
 /// The stand-in backend: it creates accounts, logs them in and answers the requests that the game sends
 /// (docs/backend.md). The login sockets and the game socket share its one port.
@@ -21,7 +21,7 @@ public:
 
     std::shared_ptr<Conversation> NewConversation();
 
-    /// The port that a login reply names for the game socket.
+    /// The port that a login reply names for the game socket. Set before the service's listener accepts anyone.
     int port = 0;
 
 private:
@@ -45,4 +45,4 @@ private:
     std::map<std::string, std::string> hashes;
 };
 
-}  // namespace muster
+}  // namespace muster::local_services

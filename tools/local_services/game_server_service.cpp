@@ -7,7 +7,7 @@
 #include "online/game_server/data_types.h"
 #include "online/game_server/outside_army.h"
 
-namespace muster {
+namespace muster::local_services {
 namespace {
 
 constexpr size_t kCodeBytes = 16;
@@ -173,4 +173,4 @@ std::shared_ptr<Conversation> GameServerService::NewConversation() {
     return std::make_shared<Visit>(*this);
 }
 
-}  // namespace muster
+}  // namespace muster::local_services

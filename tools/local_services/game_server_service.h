@@ -7,7 +7,7 @@
 #include "local_services/league.h"
 #include "local_services/tokens.h"
 
-namespace muster {
+namespace muster::local_services {
 
 /// The stand-in game server: it registers names, validates players, matches each with a house army, keeps their
 /// trophies and ranks them (docs/game_server_wire.md).
@@ -31,4 +31,4 @@ private:
     int lastUserId = 0;
 };
 
-}  // namespace muster
+}  // namespace muster::local_services

@@ -9,7 +9,7 @@
 #include "state/army_text.h"
 #include "state/footprint.h"
 
-namespace muster {
+namespace muster::local_services {
 namespace {
 
 /// A formation is about this much wider than the side of a square of its area.
@@ -154,4 +154,4 @@ std::vector<ArmyValues> HouseArmies::Recruit(const Doctrine& doctrine, int power
     return army;
 }
 
-}  // namespace muster
+}  // namespace muster::local_services

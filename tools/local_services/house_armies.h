@@ -10,6 +10,10 @@ namespace muster {
 
 class RandomGenerator;
 
+}  // namespace muster
+
+namespace muster::local_services {
+
 /// An army in the two texts in which it travels.
 struct ArmyTexts {
     std::string grid;
@@ -72,4 +76,4 @@ private:
     float luck = 0;
 };
 
-}  // namespace muster
+}  // namespace muster::local_services

@@ -8,7 +8,7 @@
 #include "engine/core/text.h"
 #include "online/game_server/data_types.h"
 
-namespace muster {
+namespace muster::local_services {
 namespace {
 
 constexpr int kTopCount = DataTypes::kTopCount;
@@ -97,4 +97,4 @@ KeyValues League::Top(DateTime now) const {
             {"LEADERBOARD_POSITION_CHANGES", PositionChanges(players)}};
 }
 
-}  // namespace muster
+}  // namespace muster::local_services

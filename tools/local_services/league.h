@@ -9,7 +9,7 @@
 #include "local_services/account_book.h"
 #include "local_services/house_armies.h"
 
-namespace muster {
+namespace muster::local_services {
 
 /// The numbers of data/local_services/league.json.
 struct LeagueRules {
@@ -49,4 +49,4 @@ private:
     const HouseArmies& armies;
 };
 
-}  // namespace muster
+}  // namespace muster::local_services

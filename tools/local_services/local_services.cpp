@@ -8,7 +8,7 @@
 #include "local_services/backend_service.h"
 #include "local_services/game_server_service.h"
 
-namespace muster {
+namespace muster::local_services {
 namespace {
 
 /// Answers any request with nothing but the date.
@@ -33,22 +33,29 @@ LocalServices::LocalServices(LocalServicesOptions options) : options(std::move(o
 LocalServices::~LocalServices() = default;
 
 int LocalServices::Start(Service service, int port) {
-    const auto listen = [&](Protocol protocol, const Listener::Factory& factory) {
-        return listeners.try_emplace(service, protocol, port, factory).first->second.Port();
+    // The network thread reads a service from its first connection on, so one that runs is never replaced.
+    if (listeners.contains(service)) throw std::runtime_error("that service runs already");
+    const auto listen = [&](Protocol protocol, const Listener::Factory& factory) -> Listener& {
+        return listeners.try_emplace(service, protocol, port, factory).first->second;
     };
     // Each service draws from a generator of its own, so that the order in which they are asked does not matter.
     const std::uint64_t seed = RandomGenerator(options.seed + static_cast<int>(service)).Next();
     const Tokens tokens(options.repeatable ? std::optional(~seed) : std::nullopt);
 
+    Listener* listener = nullptr;
     if (service == Service::time) {
-        return listen(Protocol::Http, [this] { return std::make_shared<TimeVisit>(options.clock()); });
-    }
-    if (service == Service::backend) {
+        listener = &listen(Protocol::Http, [this] { return std::make_shared<TimeVisit>(options.clock()); });
+    } else if (service == Service::backend) {
         backend = std::make_unique<BackendService>(book, tokens, options.clock);
-        return backend->port = listen(Protocol::WebSocket, [this] { return backend->NewConversation(); });
+        listener = &listen(Protocol::WebSocket, [this] { return backend->NewConversation(); });
+        backend->port = listener->Port();
+    } else {
+        gameServer = std::make_unique<GameServerService>(book, tokens, seed, options.clock);
+        listener = &listen(Protocol::Framed, [this] { return gameServer->NewConversation(); });
     }
-    gameServer = std::make_unique<GameServerService>(book, tokens, seed, options.clock);
-    return listen(Protocol::Framed, [this] { return gameServer->NewConversation(); });
+    // It accepts only now, with everything that its conversations read in place.
+    listener->Resume();
+    return listener->Port();
 }
 
 std::vector<std::string> LocalServices::StartMissing(const std::vector<std::string>& overrides) {
@@ -73,4 +80,4 @@ void LocalServices::SetUp(Service service, bool up) {
     up ? found->second.Resume() : found->second.Suspend();
 }
 
-}  // namespace muster
+}  // namespace muster::local_services

@@ -12,7 +12,7 @@
 #include "engine/net/listener.h"
 #include "local_services/account_book.h"
 
-namespace muster {
+namespace muster::local_services {
 
 class BackendService;
 class GameServerService;
@@ -36,7 +36,8 @@ public:
     explicit LocalServices(LocalServicesOptions options);
     ~LocalServices();
 
-    /// Starts a service on `port`, or on a free one, and returns the port. Throws when it cannot be had.
+    /// Starts a service on `port`, or on a free one, and returns the port. Throws when it cannot be had, or when the
+    /// service runs already.
     int Start(Service service, int port = 0);
 
     /// Starts on free ports the services whose addresses `overrides` leaves alone, and returns the settings, as
@@ -54,4 +55,4 @@ private:
     std::map<Service, Listener> listeners;
 };
 
-}  // namespace muster
+}  // namespace muster::local_services

@@ -11,7 +11,7 @@
 #include "local_services/local_services.h"
 #include "online/game_server/server_info.h"
 
-namespace muster {
+namespace muster::local_services {
 namespace {
 
 /// Where the game, with the same settings, will look for the service.
@@ -59,7 +59,7 @@ void Serve(const LaunchOptions& options) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace muster::local_services
 
 int main(int argc, char** argv) try {
     muster::LaunchOptions options{.seed = std::random_device()()};
@@ -68,7 +68,7 @@ int main(int argc, char** argv) try {
         "on this machine. Takes the game's options, prints \"ready\" and serves until it is stopped.");
     AddLaunchOptions(commandLine, options);
     CLI11_PARSE(commandLine, argc, argv);
-    muster::Serve(options);
+    muster::local_services::Serve(options);
     return 0;
 } catch (const std::exception& error) {
     muster::LogError("{}", error.what());

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace muster {
+namespace muster::local_services {
 namespace {
 
 std::string Hex(const std::vector<unsigned char>& bytes) {
@@ -36,4 +36,4 @@ std::string Tokens::Digest(std::string_view secret) {
     return Hex(digest);
 }
 
-}  // namespace muster
+}  // namespace muster::local_services

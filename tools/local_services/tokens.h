@@ -6,7 +6,7 @@
 
 #include "engine/core/random.h"
 
-namespace muster {
+namespace muster::local_services {
 
 /// Makes account ids, login hashes and PvP codes.
 class Tokens {
@@ -24,4 +24,4 @@ private:
     std::optional<RandomGenerator> repeatable;
 };
 
-}  // namespace muster
+}  // namespace muster::local_services

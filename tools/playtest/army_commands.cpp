@@ -6,7 +6,7 @@
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -85,4 +85,4 @@ Commands ArmyCommands() {
     return {{"place", PlaceTroop}, {"drag", Drag}};
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

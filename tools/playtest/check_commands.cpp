@@ -3,7 +3,7 @@
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -80,4 +80,4 @@ Commands CheckCommands() {
     return {{"expect", Expect}, {"await", Await}};
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -5,7 +5,7 @@
 
 #include "engine/core/text.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -63,4 +63,4 @@ Json RunCommand(PlaySession& session, std::string_view line) {
     return value;
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

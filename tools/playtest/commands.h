@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace muster {
+namespace muster::playtest {
 
 class PlaySession;
 
@@ -48,4 +48,4 @@ Commands SaveCommands();
 Commands CheckCommands();
 Commands TrialCommands();
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -8,7 +8,7 @@
 #include "engine/render/screen.h"
 #include "ui/ui_manager.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -50,4 +50,4 @@ std::vector<std::string> AuditBattleGrounds(MainScene& scene) {
     return faults;
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -10,6 +10,10 @@ namespace muster {
 class Camera;
 struct MainScene;
 
+}  // namespace muster
+
+namespace muster::playtest {
+
 /// Whether all of a plot of ground, (least x, least z, greatest x, greatest z), lies in front of the camera and within
 /// the screen.
 bool IsWhollyOnScreen(const Camera& camera, Vec4 plot);
@@ -19,4 +23,4 @@ bool IsWhollyOnScreen(const Camera& camera, Vec4 plot);
 /// the battle is under way only the view from where it starts, as the player may look elsewhere.
 std::vector<std::string> AuditBattleGrounds(MainScene& scene);
 
-}  // namespace muster
+}  // namespace muster::playtest

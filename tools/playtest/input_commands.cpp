@@ -1,7 +1,7 @@
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -38,4 +38,4 @@ Commands InputCommands() {
             {"back", Back}};
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -3,7 +3,7 @@
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -41,7 +41,7 @@ Json Skip(PlaySession& session, Arguments& arguments) {
 
 /// "service NAME up" or "service NAME down", for time, backend or game_server.
 Json SetService(PlaySession& session, Arguments& arguments) {
-    const auto service = EnumFromName<Service>(arguments.Word());
+    const auto service = EnumFromName<local_services::Service>(arguments.Word());
     const std::string state = arguments.Word();
     if (!service || (state != "up" && state != "down"))
         throw std::runtime_error("expected time, backend or game_server, then up or down");
@@ -103,4 +103,4 @@ Commands LifeCycleCommands() {
             {"stats", Stats}};
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

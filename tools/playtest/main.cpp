@@ -6,7 +6,7 @@
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
 
-namespace muster {
+namespace muster::playtest {
 namespace {
 
 /// Runs one line and prints its answer. False if it failed.
@@ -64,9 +64,9 @@ int Run(int argc, char** argv) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace muster::playtest
 
-int main(int argc, char** argv) try { return muster::Run(argc, argv); } catch (const std::exception& error) {
+int main(int argc, char** argv) try { return muster::playtest::Run(argc, argv); } catch (const std::exception& error) {
     muster::LogError("{}", error.what());
     return 1;
 }

@@ -7,7 +7,7 @@
 #include "playtest/play_session.h"
 #include "state/save_keys.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -196,4 +196,4 @@ void Monkey::FindWayToCamp() {
     }
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -8,7 +8,7 @@
 #include "engine/core/math.h"
 #include "engine/core/random.h"
 
-namespace muster {
+namespace muster::playtest {
 
 class PlaySession;
 
@@ -53,4 +53,4 @@ private:
     std::map<std::string, int> visits;
 };
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-namespace muster {
+namespace muster::playtest {
 
 PlaySession::PlaySession(SessionOptions options)
     : options(std::move(options)),
@@ -67,7 +67,7 @@ void PlaySession::Frame() {
     slowestFrame = std::max<Milliseconds>(slowestFrame, std::chrono::steady_clock::now() - start);
 }
 
-void PlaySession::SetServiceUp(Service service, bool up) {
+void PlaySession::SetServiceUp(local_services::Service service, bool up) {
     Network::Settle();
     services.SetUp(service, up);
 }
@@ -97,4 +97,4 @@ void PlaySession::Pace() {
     nextFrame = std::max(nextFrame + kFrame, std::chrono::steady_clock::now());
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -12,7 +12,7 @@
 #include "local_services/local_services.h"
 #include "playtest/screenshots.h"
 
-namespace muster {
+namespace muster::playtest {
 
 struct SessionOptions {
     LaunchOptions launch;
@@ -73,7 +73,7 @@ public:
     DateTime Now() const { return options.now + std::chrono::seconds(frames / kFramesPerSecond); }
 
     /// Takes one of the local services down, or brings it back.
-    void SetServiceUp(Service service, bool up);
+    void SetServiceUp(local_services::Service service, bool up);
 
     ShotFigures Shoot(const std::string& file) { return screenshots.Take(Running(), file); }
 
@@ -90,11 +90,11 @@ private:
     std::chrono::steady_clock::time_point nextFrame;
     /// `Now` as of the frame under way, for the network thread.
     std::atomic<DateTime> serviceTime;
-    LocalServices services;
+    local_services::LocalServices services;
     Milliseconds slowestFrame{};
     Happenings happenings;
     Screenshots screenshots;
     std::unique_ptr<Game> game;
 };
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -3,7 +3,7 @@
 #include "playtest/play_session.h"
 #include "state/save_keys.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -47,4 +47,4 @@ Commands SaveCommands() {
     return {{"preset", Preset}, {"saved", Saved}, {"disk", Disk}};
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

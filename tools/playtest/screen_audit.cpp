@@ -6,7 +6,7 @@
 #include "engine/gui/scroll_view.h"
 #include "engine/render/screen.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -52,4 +52,4 @@ std::vector<std::string> AuditScreen() {
     return faults;
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -7,7 +7,7 @@
 #include "app/game.h"
 #include "engine/render/display.h"
 
-namespace muster {
+namespace muster::playtest {
 namespace {
 
 /// The first frames also load models, compile shaders and grow the driver's buffers.
@@ -49,4 +49,4 @@ ShotFigures Screenshots::Take(const std::function<void(const RenderTarget&)>& dr
     return {DrawStats::Counters().drawCalls, DrawStats::Counters().triangles, times[kTimedFrames / 2]};
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -10,6 +10,10 @@ class Display;
 class Game;
 class RenderTarget;
 
+}  // namespace muster
+
+namespace muster::playtest {
+
 /// What it took to draw one frame.
 struct ShotFigures {
     int drawCalls = 0;
@@ -36,4 +40,4 @@ private:
     std::unique_ptr<Display> display;
 };
 
-}  // namespace muster
+}  // namespace muster::playtest

@@ -4,7 +4,7 @@
 #include "playtest/play_session.h"
 #include "playtest/screen_audit.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -33,4 +33,4 @@ Commands TrialCommands() {
     return {{"monkey", RandomInputs}, {"audit", Audit}, {"slowest_frame", SlowestFrame}};
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

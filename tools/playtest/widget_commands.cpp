@@ -7,7 +7,7 @@
 #include "playtest/play_session.h"
 #include "ui/tutorial/pointing_hint.h"
 
-namespace muster {
+namespace muster::playtest {
 
 namespace {
 
@@ -115,4 +115,4 @@ Commands WidgetCommands() {
             {"text", Text}, {"pressable", Pressable}, {"widgets", Widgets}};
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

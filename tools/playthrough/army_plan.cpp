@@ -6,7 +6,7 @@
 
 #include "army/army_manager.h"
 
-namespace muster {
+namespace muster::playthrough {
 namespace {
 
 using Troops = std::vector<const ArmyInspector*>;
@@ -75,4 +75,4 @@ std::vector<GridRecord> PlanArmy(const Army_Manager& army, const CellRect& grid,
     return plan;
 }
 
-}  // namespace muster
+}  // namespace muster::playthrough

@@ -10,7 +10,7 @@
 #include "progression/level_manager.h"
 #include "progression/siege_manager.h"
 
-namespace muster {
+namespace muster::playthrough {
 namespace {
 
 /// The mean level of the troops on the camp grid, by their power.
@@ -64,4 +64,4 @@ std::string Diary::Report() const {
     return report;
 }
 
-}  // namespace muster
+}  // namespace muster::playthrough

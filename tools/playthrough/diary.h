@@ -8,6 +8,10 @@ namespace muster {
 
 struct MainScene;
 
+}  // namespace muster
+
+namespace muster::playthrough {
+
 /// What a playthrough has taken so far: the tries and days of each level and siege, and the day of each milestone.
 class Diary {
 public:
@@ -46,4 +50,4 @@ private:
     std::vector<std::pair<std::string, int>> milestones;
 };
 
-}  // namespace muster
+}  // namespace muster::playthrough

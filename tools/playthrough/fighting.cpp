@@ -7,7 +7,7 @@
 #include "state/player_prefs_saves.h"
 #include "ui/ui_manager.h"
 
-namespace muster {
+namespace muster::playthrough {
 namespace {
 
 constexpr int kDefeatsPerSitting = 3;
@@ -99,4 +99,4 @@ void ScriptedPlayer::ClaimTrophyRoad() {
     }
 }
 
-}  // namespace muster
+}  // namespace muster::playthrough

@@ -15,7 +15,7 @@
 #include "ui/troops/collection_gui.h"
 #include "ui/ui_manager.h"
 
-namespace muster {
+namespace muster::playthrough {
 namespace {
 
 /// The shares of ranged troops that it tries in turn when a level will not fall.
@@ -114,4 +114,4 @@ void ScriptedPlayer::FieldArmy() {
     if (!isFielded()) throw std::runtime_error("the army does not stand as it was placed: " + WriteGrid(plan));
 }
 
-}  // namespace muster
+}  // namespace muster::playthrough

@@ -4,11 +4,11 @@
 #include "engine/core/log.h"
 #include "playthrough/scripted_player.h"
 
-namespace muster {
+namespace muster::playthrough {
 namespace {
 
 int Run(int argc, char** argv) {
-    SessionOptions options;
+    playtest::SessionOptions options;
     options.now = std::chrono::floor<std::chrono::days>(options.now);
     int days = 40;
     CLI::App commandLine("Plays Musterfield from a fresh install to its end, and prints how long each step took.");
@@ -17,7 +17,7 @@ int Run(int argc, char** argv) {
     commandLine.add_option("--days", days, "The game days after which it gives up")->capture_default_str();
     CLI11_PARSE(commandLine, argc, argv);
 
-    PlaySession session(options);
+    playtest::PlaySession session(options);
     ScriptedPlayer player(session);
     const bool hasFinished = player.PlayToTheEnd(days);
     fmt::print("{}", player.GetDiary().Report());
@@ -26,9 +26,11 @@ int Run(int argc, char** argv) {
 }
 
 }  // namespace
-}  // namespace muster
+}  // namespace muster::playthrough
 
-int main(int argc, char** argv) try { return muster::Run(argc, argv); } catch (const std::exception& error) {
+int main(int argc, char** argv) try {
+    return muster::playthrough::Run(argc, argv);
+} catch (const std::exception& error) {
     muster::LogError("{}", error.what());
     return 1;
 }

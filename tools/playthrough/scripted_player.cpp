@@ -9,7 +9,7 @@
 #include "progression/siege_manager.h"
 #include "state/player_prefs_saves.h"
 
-namespace muster {
+namespace muster::playthrough {
 
 using namespace std::chrono_literals;
 
@@ -98,4 +98,4 @@ void ScriptedPlayer::ReturnToCamp() {
     if (TapIfShown("camp_Gui.closeNewTroop_Btn")) Restart();
 }
 
-}  // namespace muster
+}  // namespace muster::playthrough

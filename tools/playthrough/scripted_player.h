@@ -10,14 +10,14 @@
 #include "playtest/play_session.h"
 #include "playthrough/diary.h"
 
-namespace muster {
+namespace muster::playthrough {
 
 /// Plays the game from a fresh install the way a steady player would: three sittings a day, never buying with money
 /// or skipping a wait. It reads what the panels show from the managers, but acts only by touches and the back key.
 /// It throws when a touch that it expects to work does not.
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(PlaySession& session) : session(session) {}
+    explicit ScriptedPlayer(playtest::PlaySession& session) : session(session) {}
 
     /// Plays until every level and siege is won, the last arena reached and every kind unlocked. False if `days` pass
     /// first.
@@ -30,7 +30,7 @@ public:
 
 private:
     template <class... Args>
-    Json Do(fmt::format_string<Args...> command, Args&&... args) {
+    playtest::Json Do(fmt::format_string<Args...> command, Args&&... args) {
         return RunCommand(session, fmt::format(command, std::forward<Args>(args)...));
     }
     MainScene& Scene() { return *session.Running().Main(); }
@@ -62,7 +62,7 @@ private:
     void UpgradeTroops();
     void FieldArmy();
 
-    PlaySession& session;
+    playtest::PlaySession& session;
     Diary diary;
     /// Looking a widget up by its id takes longer than a second of battle.
     std::map<std::string, Handle<Widget>> widgets;
@@ -71,4 +71,4 @@ private:
     bool hasFinished = false;
 };
 
-}  // namespace muster
+}  // namespace muster::playthrough

@@ -11,7 +11,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(commandLine, argc, argv);
     options.saves.clear();
 
-    muster::Referee referee(options);
+    muster::skirmish::Referee referee(options);
     // Each answer goes out at once, for whoever waits on it before sending the next line.
     for (std::string line; std::getline(std::cin, line);) std::cout << referee.Answer(line) << '\n' << std::flush;
     return 0;

@@ -7,7 +7,7 @@
 #include "skirmish/skirmish.h"
 #include "ui/environment/scenery.h"
 
-namespace muster {
+namespace muster::skirmish {
 namespace {
 
 using Json = nlohmann::ordered_json;
@@ -97,10 +97,10 @@ Json Referee::Shoot(Skirmish& skirmish, const std::string& file) {
         if (!renderer) renderer.emplace();
         renderer->Draw(skirmish.world, target);
     };
-    const ShotFigures figures = screenshots.Take(draw, file);
+    const playtest::ShotFigures figures = screenshots.Take(draw, file);
     return {{"draw_calls", figures.drawCalls},
             {"triangles", figures.triangles},
             {"frame_ms", Rounded(figures.frameMilliseconds, 100)}};
 }
 
-}  // namespace muster
+}  // namespace muster::skirmish

@@ -7,7 +7,7 @@
 #include "app/platform.h"
 #include "playtest/screenshots.h"
 
-namespace muster {
+namespace muster::skirmish {
 
 class Skirmish;
 
@@ -23,9 +23,9 @@ private:
     nlohmann::ordered_json Fight(const nlohmann::ordered_json& request);
     nlohmann::ordered_json Shoot(Skirmish& skirmish, const std::string& file);
 
-    Screenshots screenshots;
+    playtest::Screenshots screenshots;
     Platform platform;
     const GameContent content;
 };
 
-}  // namespace muster
+}  // namespace muster::skirmish

@@ -7,7 +7,7 @@
 #include "battle/bot_controller.h"
 #include "state/army_text.h"
 
-namespace muster {
+namespace muster::skirmish {
 namespace {
 
 template <class Record>
@@ -76,4 +76,4 @@ int Skirmish::TroopsLeft(bool isPlayer) const {
     return static_cast<int>(std::ranges::count_if(troops, isAlive));
 }
 
-}  // namespace muster
+}  // namespace muster::skirmish

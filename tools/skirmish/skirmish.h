@@ -12,6 +12,10 @@ namespace muster {
 
 struct GameContent;
 
+}  // namespace muster
+
+namespace muster::skirmish {
+
 /// One side of a skirmish: a grid text, and an army summary that gives the kinds' levels.
 struct SkirmishArmy {
     std::string grid;
@@ -58,4 +62,4 @@ private:
     int frames = 0;
 };
 
-}  // namespace muster
+}  // namespace muster::skirmish

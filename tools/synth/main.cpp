@@ -9,6 +9,7 @@
 // Makes assets/sounds from the recipes in data/sounds: a WAV file for each, and a list of their lengths.
 int main() try {
     using namespace muster;
+    using namespace muster::synth;
     std::filesystem::create_directories(AssetPath("sounds"));
     const auto instruments = DataNode::Load(DataPath("sounds/instruments.json")).As<Instruments>();
     nlohmann::json lengths;

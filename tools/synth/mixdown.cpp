@@ -5,7 +5,7 @@
 #include "synth/oscillator.h"
 #include "synth/score.h"
 
-namespace muster {
+namespace muster::synth {
 
 namespace {
 
@@ -130,4 +130,4 @@ void WriteWav(const Stereo& sound, const std::string& file) {
     if (!out.flush()) throw std::runtime_error(file + ": cannot be written");
 }
 
-}  // namespace muster
+}  // namespace muster::synth

@@ -5,7 +5,7 @@
 
 #include "synth/recipe.h"
 
-namespace muster {
+namespace muster::synth {
 
 /// Left and right samples, from -1 to 1.
 using Stereo = std::vector<Vec2>;
@@ -16,4 +16,4 @@ Stereo Mixdown(const DataNode& recipe, const Instruments& instruments);
 
 void WriteWav(const Stereo& sound, const std::string& file);
 
-}  // namespace muster
+}  // namespace muster::synth

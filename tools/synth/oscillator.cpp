@@ -1,6 +1,6 @@
 #include "synth/oscillator.h"
 
-namespace muster {
+namespace muster::synth {
 
 namespace {
 
@@ -86,4 +86,4 @@ std::vector<float> RenderTone(const Tone& tone, float frequency, float noteSecon
     return samples;
 }
 
-}  // namespace muster
+}  // namespace muster::synth

@@ -5,9 +5,9 @@
 #include "engine/core/random.h"
 #include "synth/recipe.h"
 
-namespace muster {
+namespace muster::synth {
 
 /// One sounding of a tone, with its pitch multiplied by `frequency` and sustained for a note of `noteSeconds`.
 std::vector<float> RenderTone(const Tone& tone, float frequency, float noteSeconds, RandomGenerator& noise);
 
-}  // namespace muster
+}  // namespace muster::synth

@@ -7,7 +7,7 @@
 #include "engine/core/data.h"
 
 // The forms of data/sounds; docs/sounds.md explains them.
-namespace muster {
+namespace muster::synth {
 
 inline constexpr int kSampleRate = 44100;
 
@@ -62,4 +62,4 @@ struct Recipe {
 };
 BOOST_DESCRIBE_STRUCT(Recipe, (), (tones, tracks, chords, tempo, reverb, loudness, loop))
 
-}  // namespace muster
+}  // namespace muster::synth

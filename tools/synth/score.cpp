@@ -2,7 +2,7 @@
 
 #include "engine/core/text.h"
 
-namespace muster {
+namespace muster::synth {
 
 namespace {
 
@@ -73,4 +73,4 @@ std::vector<Note> ReadNotes(const Track& track, std::string_view chords) {
     return notes;
 }
 
-}  // namespace muster
+}  // namespace muster::synth

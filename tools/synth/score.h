@@ -4,7 +4,7 @@
 
 #include "synth/recipe.h"
 
-namespace muster {
+namespace muster::synth {
 
 struct Note {
     float beat;
@@ -15,4 +15,4 @@ struct Note {
 /// The notes of a track, over the chords of its recipe. Throws std::invalid_argument for what it cannot read.
 std::vector<Note> ReadNotes(const Track& track, std::string_view chords);
 
-}  // namespace muster
+}  // namespace muster::synth

@@ -76,7 +76,7 @@ private:
 
 Listener::Listener(Protocol protocol, int port, Factory factory)
     : acceptor(std::make_shared<Acceptor>(protocol, port, std::move(factory))) {
-    Resume();
+    RunOnNetworkThread([this] { acceptor->Bind(); });
 }
 
 Listener::~Listener() {

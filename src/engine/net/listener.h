@@ -14,7 +14,8 @@ class Listener {
 public:
     using Factory = std::function<std::shared_ptr<Conversation>()>;
 
-    /// Port 0 takes a free one. Throws std::runtime_error when the port cannot be had.
+    /// Takes the port, but refuses connections until `Resume`: whatever the conversations read on the network thread
+    /// is set up in between. Port 0 takes a free one. Throws std::runtime_error when the port cannot be had.
     Listener(Protocol protocol, int port, Factory factory);
     Listener(const Listener&) = delete;
     Listener& operator=(const Listener&) = delete;
