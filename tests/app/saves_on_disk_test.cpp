@@ -13,6 +13,8 @@
 namespace muster {
 namespace {
 
+using playtest::DiskFault;
+using playtest::ScopedDiskFault;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;

@@ -23,6 +23,8 @@
 namespace muster {
 namespace {
 
+using playtest::DiskFault;
+using playtest::ScopedDiskFault;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;

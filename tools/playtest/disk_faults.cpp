@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace muster {
+namespace muster::playtest {
 namespace {
 
 using Open = int (*)(const char*, int, int);
@@ -72,4 +72,4 @@ void SetDiskFault(DiskFault wanted) {
     fault = wanted;
 }
 
-}  // namespace muster
+}  // namespace muster::playtest

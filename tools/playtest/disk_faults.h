@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace muster {
+namespace muster::playtest {
 
 /// What the machine under the saves lets them do. The faults act on the store's calls to the system, so they hold for
 /// root too, whom file modes do not stop.
@@ -27,4 +27,4 @@ public:
     ~ScopedDiskFault() { SetDiskFault(DiskFault::None); }
 };
 
-}  // namespace muster
+}  // namespace muster::playtest
