@@ -78,15 +78,21 @@ int Level_Manager::SecondsPerFlag() const {
 
 void Level_Manager::SetCheckShouldAddFlagOnStart() {
     if (timeAwayCredited) return;
-    std::int64_t seconds = std::max(PlayerPrefs_Saves::LoadFlagRunTime(), 0);
+    // The seconds counted at the last quit: a pause before network time is known stores the timer's own.
+    if (!runTimeAtLaunch) runTimeAtLaunch = std::max(PlayerPrefs_Saves::LoadFlagRunTime(), 0);
+    std::int64_t seconds = *runTimeAtLaunch;
     if (timeValidator->HasGlobalTime(false)) {
         timeAwayCredited = true;
         seconds += std::max<std::int64_t>((timeValidator->GetTime() - PlayerPrefs_Saves::LoadQuitTime()).count(), 0);
     }
+    // The time since the quit takes in the minutes that the timer has counted while network time was unknown, and
+    // the flags that it gave for them are not given again.
+    const std::int64_t due = std::max<std::int64_t>(seconds / SecondsPerFlag() - flagsGivenThisRun, 0);
     const std::int64_t room = kMaxFlags - std::clamp(PlayerPrefs_Saves::LoadLevelsFlags(), 0, kMaxFlags);
-    const std::int64_t earned = std::min(seconds / SecondsPerFlag(), room);
+    const std::int64_t earned = std::min(due, room);
 
     PlayerPrefs_Saves::SaveLevelsFlags(static_cast<int>(earned));
+    flagsGivenThisRun += static_cast<int>(earned);
     flagRunTime = earned < room ? static_cast<int>(seconds % SecondsPerFlag()) : 0;
     PlayerPrefs_Saves::SaveFlagRunTime(flagRunTime);
 }
@@ -109,6 +115,7 @@ Routine Level_Manager::CheckShouldAddFlag_CR(bool resetRunTime) {
         }
         PlayerPrefs_Saves::SaveLevelsFlags(1);
         PlayerPrefs::Save();
+        ++flagsGivenThisRun;
         flagRunTime = 0;
     }
     flagRunTime = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "battle/battle_links.h"
@@ -61,6 +62,8 @@ private:
     const std::vector<LevelValues>& authored;
     int flagRunTime = 0;  ///< Seconds counted toward the next flag.
     bool timeAwayCredited = false;
+    std::optional<int> runTimeAtLaunch;  ///< The stored seconds that the first catch-up of the run found.
+    int flagsGivenThisRun = 0;           ///< By the catch-up and the timer.
     RoutineHandle flagTimer;
 };
 

@@ -110,6 +110,27 @@ TEST_F(Flags, TheTimeAwayIsCreditedOnceARunWhicheverPassKnowsTheTimeFirst) {
     }
 }
 
+TEST_F(Flags, WhatTheTimerGaveBeforeTheTimeWasKnownIsNotGivenAgain) {
+    Hold(0);
+    Saves::SaveFlagRunTime(0);
+    Saves::SaveQuitTime(clock.now - 1500s);
+    clock.isKnown = false;
+    levels.SetCheckShouldAddFlagOnStart();
+    levels.SetCheckShouldAddFlag(false);
+    RunFor(world, 400.5f);
+    ASSERT_EQ(Saves::LoadLevelsFlags(), 1);
+    // A pause stores the timer's seconds, though the quit time stays as it was.
+    world.NotifyPause(true);
+    world.NotifyPause(false);
+
+    clock.isKnown = true;
+    clock.now += 400s;
+    levels.SetCheckShouldAddFlagOnStart();
+    levels.SetCheckShouldAddFlag(false);
+    EXPECT_EQ(Saves::LoadLevelsFlags(), 6);
+    EXPECT_EQ(shownTime, 200s);
+}
+
 TEST_F(Flags, TheLastLevelStaysTheTargetOnceAllAreCompleted) {
     for (const int completed : {2, 3, 7}) {
         Saves::SaveLevelsCompleted(completed);
