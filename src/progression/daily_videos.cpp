@@ -24,4 +24,9 @@ void RecordVideoWatched(NetworkClock& clock) {
     PlayerPrefs_Saves::SaveLastDateWatchedAds(clock.GetTime());
 }
 
+int LoadWatchedToday(NetworkClock& clock, int (*load)()) {
+    ResetDailyVideos(clock);
+    return load();
+}
+
 }  // namespace muster

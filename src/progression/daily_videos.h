@@ -15,4 +15,8 @@ void ResetDailyVideos(NetworkClock& clock);
 /// the day of the last video, if network time is known. The caller raises its counter after it, and flushes.
 void RecordVideoWatched(NetworkClock& clock);
 
+/// What a screen shows of a day's count: that counter's videos (`load` is one of its loaders) after the daily reset, so
+/// that another day's count is never shown as today's. While network time is unknown, the count as stored.
+int LoadWatchedToday(NetworkClock& clock, int (*load)());
+
 }  // namespace muster

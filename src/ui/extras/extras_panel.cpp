@@ -64,7 +64,7 @@ void ExtrasPanel::SetStoneChestPanel() {
 }
 
 void ExtrasPanel::SetSpinPanel() {
-    RefreshVideoSpins();
+    SetSpinnerText();
     SelectPage(extras_Gui.spinPanel);
 }
 
@@ -99,8 +99,9 @@ void ExtrasPanel::GetStoneChest(const StoneChestCard& chest) {
 }
 
 void ExtrasPanel::SetExtrasIndicator() {
-    extras_Gui.spinIndicator->SetActive(VideoSpinsLeft() > 0);
-    ui.camp_Gui->extras_Btn->mark->SetActive(extras_Gui.stoneChestsIndicator->ActiveSelf() || VideoSpinsLeft() > 0);
+    const bool hasSpins = VideoSpinsLeft() > 0;
+    extras_Gui.spinIndicator->SetActive(hasSpins);
+    ui.camp_Gui->extras_Btn->mark->SetActive(extras_Gui.stoneChestsIndicator->ActiveSelf() || hasSpins);
 }
 
 }  // namespace muster

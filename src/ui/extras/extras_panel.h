@@ -37,12 +37,11 @@ private:
     void SetSpinnerRewards();
     void SetSpinnerSuperRewards();
     void BindWheels();
+    /// Today's video spins that are left, after the daily reset.
     int VideoSpinsLeft() const;
-    /// Starts a new day's video spins if one has begun, and shows how many are left.
-    void RefreshVideoSpins();
+    /// Shows how many video spins are left today, or counts down to the next day once none are.
     void SetSpinnerText();
     Routine SetSpinnerText_CR(std::chrono::seconds remaining);
-    Routine RefreshOnceTheDayIsKnown();
     void SetSpinnerSuperPriceText();
     void SpinnerLogic(bool isAd);
     /// While a video plays or a wheel turns, neither the panel nor the back key answers.

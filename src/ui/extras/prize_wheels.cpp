@@ -47,17 +47,14 @@ void ExtrasPanel::BindWheels() {
 
     ui.profile->gemsShown.Add([this] { SetSpinnerSuperPriceText(); });
     ui.videos->On(LastPressed_AdButton::Spinner, [this](bool finished) { OnVideoEnded(finished); });
+    // The wheel's label and both marks of its spins, shown or not, keep to the day as it turns.
+    ui.videos->dayTurned.Add([this] { SetSpinnerText(); });
     OnClick(extras_Gui.spinBuy_Btn, [this] { SpinnerLogic(false); });
     OnClick(extras_Gui.spinAdWatch_Btn, [this] { SpinnerLogic(true); });
 }
 
 int ExtrasPanel::VideoSpinsLeft() const {
-    return content.spinFreeTimes - PlayerPrefs_Saves::LoadAdsWatchedSpiner();
-}
-
-void ExtrasPanel::RefreshVideoSpins() {
-    ResetDailyVideos(clock);
-    SetSpinnerText();
+    return content.spinFreeTimes - LoadWatchedToday(clock, PlayerPrefs_Saves::LoadAdsWatchedSpiner);
 }
 
 void ExtrasPanel::SetSpinnerText() {
@@ -66,10 +63,10 @@ void ExtrasPanel::SetSpinnerText() {
     SetExtrasIndicator();
     countDown.Stop();
     const bool knowsTheDay = clock.HasGlobalTime(false);
+    // Without network time there is no telling when the next day begins, or whether it has: the label comes back to
+    // it when the time does.
     if (left > 0 || !knowsTheDay) {
         extras_Gui.spinRemainingAds_Txt->text = fmt::format("Remaining Today: {}", std::max(left, 0));
-        // Without network time there is no telling when the next day begins, or whether it has.
-        if (!knowsTheDay) countDown = StartRoutine(RefreshOnceTheDayIsKnown());
         return;
     }
     const DateTime nextDay = std::chrono::floor<std::chrono::days>(PlayerPrefs_Saves::LoadLastDateWatchedAds()) + 24h;
@@ -83,12 +80,7 @@ Routine ExtrasPanel::SetSpinnerText_CR(std::chrono::seconds remaining) {
                                                             time.minutes().count(), time.seconds().count());
         co_await Seconds(1);
     }
-    RefreshVideoSpins();
-}
-
-Routine ExtrasPanel::RefreshOnceTheDayIsKnown() {
-    while (!clock.HasGlobalTime(false)) co_await Seconds(1);
-    RefreshVideoSpins();
+    SetSpinnerText();
 }
 
 void ExtrasPanel::SetSpinnerSuperPriceText() {
@@ -102,7 +94,6 @@ void ExtrasPanel::SpinnerLogic(bool isAd) {
         if (VideoSpinsLeft() <= 0) return;
         // A spin is counted on the day that it is asked for, which only network time can tell.
         if (!clock.HasGlobalTime(true)) return ui.ShowInfo("No internet connection");
-        ResetDailyVideos(clock);
         spinDay = clock.GetTime();
         PlayerPrefs_Saves::SaveAdsWatchedSpiner(PlayerPrefs_Saves::LoadAdsWatchedSpiner() + 1);
         PlayerPrefs::Save();

@@ -40,6 +40,7 @@ void LevelsPanel::BindFlagsShop() {
     ui.videos->On(LastPressed_AdButton::Flags, [this](bool finished) {
         if (finished) FlagsAdReward();
     });
+    ui.videos->dayTurned.Add([this] { SetFlagAdButton(); });
 }
 
 void LevelsPanel::InitFlagButtonsTexts() {
@@ -48,7 +49,6 @@ void LevelsPanel::InitFlagButtonsTexts() {
 }
 
 void LevelsPanel::OpenFlagsShop() {
-    ResetDailyVideos(*ui.internetValidator);
     flagsShop_Gui.SetPanel(true);
     SetFlagAdButton();
     SetFlagsBuyPriceText();
@@ -62,8 +62,8 @@ void LevelsPanel::CloseFlagsShop() {
 }
 
 void LevelsPanel::SetFlagAdButton() {
-    flagsShop_Gui.flagsAdWatch_Btn->SetVideosLeft(PlayerPrefs_Saves::LoadAdsWatchedLevels(),
-                                                  ui.level_Manager->maxAds_Levels);
+    const int watched = LoadWatchedToday(*ui.internetValidator, PlayerPrefs_Saves::LoadAdsWatchedLevels);
+    flagsShop_Gui.flagsAdWatch_Btn->SetVideosLeft(watched, ui.level_Manager->maxAds_Levels);
 }
 
 void LevelsPanel::SetFlagsBuyPriceText() {

@@ -34,6 +34,7 @@ void SiegePanel::BindTimeSkip() {
     ui.videos->On(LastPressed_AdButton::Siege, [this](bool finished) {
         if (finished) TimeAdReward();
     });
+    ui.videos->dayTurned.Add([this] { SetSiegeAdButton(); });
 }
 
 void SiegePanel::InitTimeButtonsTexts() {
@@ -42,7 +43,6 @@ void SiegePanel::InitTimeButtonsTexts() {
 }
 
 void SiegePanel::OpenTimeSkip() {
-    ResetDailyVideos(*ui.internetValidator);
     timeSkip_Gui.SetPanel(true);
     SetSiegeAdButton();
     SetTimeBuyPriceText();
@@ -59,8 +59,8 @@ void SiegePanel::CloseTimeSkipOnReward() {
 }
 
 void SiegePanel::SetSiegeAdButton() {
-    timeSkip_Gui.timeAdWatch_Btn->SetVideosLeft(PlayerPrefs_Saves::LoadAdsWatchedSieges(),
-                                                ui.siege_Manager->maxAds_Sieges);
+    const int watched = LoadWatchedToday(*ui.internetValidator, PlayerPrefs_Saves::LoadAdsWatchedSieges);
+    timeSkip_Gui.timeAdWatch_Btn->SetVideosLeft(watched, ui.siege_Manager->maxAds_Sieges);
 }
 
 void SiegePanel::SetTimeBuyPriceText() {

@@ -1,5 +1,7 @@
 #include "ui/videos/rewarded_videos.h"
 
+#include "online/internet_validator.h"
+#include "progression/daily_videos.h"
 #include "ui/custom_events_manager.h"
 #include "ui/ui_manager.h"
 
@@ -10,6 +12,7 @@ RewardedVideos::RewardedVideos(Ui_Manager& ui, VideoAds& service)
 
 void RewardedVideos::Init() {
     rewardedAds_Manager.eventRewarded.Add([this](bool finished) { RewardedCompleted(finished); });
+    StartRoutine(FollowTheDay());
 }
 
 void RewardedVideos::On(LastPressed_AdButton button, std::function<void(bool)> handler) {
@@ -28,6 +31,19 @@ void RewardedVideos::RewardedCompleted(bool finished) {
         case LastPressed_AdButton::Flags: return ui.customEventsManager->Send_PlayedAd_Flags();
         case LastPressed_AdButton::Siege: return ui.customEventsManager->Send_PlayedAd_Sieges();
         case LastPressed_AdButton::Spinner: return ui.customEventsManager->Send_PlayedAd_Spinner();
+    }
+}
+
+Routine RewardedVideos::FollowTheDay() {
+    InternetValidator& clock = *ui.internetValidator;
+    for (;;) {
+        co_await Seconds(1);
+        std::optional<std::chrono::sys_days> today;
+        if (clock.HasGlobalTime(false)) today = std::chrono::floor<std::chrono::days>(clock.GetTime());
+        if (today == countedDay) continue;
+        countedDay = today;
+        ResetDailyVideos(clock);
+        dayTurned();
     }
 }
 
