@@ -48,12 +48,20 @@ void PlaySession::Launch() {
 void PlaySession::Quit() {
     Game& running = Running();
     running.Quit();
-    if (const auto& error = running.platform.state.store.WriteError())
-        throw std::runtime_error("the game has quit without saving its last changes: " + *error);
+    CheckSaved(running);
 }
 
 void PlaySession::Close() {
-    if (game && game->IsRunning()) Quit();
+    if (!game || game->HasQuit()) return;
+    game->Quit();
+    CheckSaved(*game);
+}
+
+void PlaySession::CheckSaved(const Game& ended) {
+    const auto& error = ended.platform.state.store.WriteError();
+    if (!error) return;
+    lostChanges = "the game has quit without saving its last changes: " + *error;
+    throw std::runtime_error(*lostChanges);
 }
 
 void PlaySession::Frame() {
@@ -65,6 +73,8 @@ void PlaySession::Frame() {
     const auto start = std::chrono::steady_clock::now();
     current.Frame(1.0f / kFramesPerSecond);
     slowestFrame = std::max<Milliseconds>(slowestFrame, std::chrono::steady_clock::now() - start);
+    // The back key, among others, ends the game in the middle of a frame.
+    if (current.HasQuit()) CheckSaved(current);
 }
 
 void PlaySession::SetServiceUp(local_services::Service service, bool up) {
