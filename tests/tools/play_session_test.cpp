@@ -30,6 +30,60 @@ const std::map<std::string, std::string> kEnds{
     {"failed launch", "quit\n disk full\n launch"},
 };
 
+TEST_F(PlaySessionEnd, EveryCommandThatNeedsTheGameSaysItIsNotRunningAndStartsNothing) {
+    const std::string shot = (saves.Path() / "shot.png").string();
+    const std::string needGame[] = {"quit",
+                                    "pause",
+                                    "resume",
+                                    "wait 1",
+                                    "wait 0",
+                                    "state",
+                                    "until Camp_Gui 1",
+                                    "shot " + shot,
+                                    "stats",
+                                    "down 0 10 10",
+                                    "move 0 10 10",
+                                    "up 0 10 10",
+                                    "type a",
+                                    "back",
+                                    "tap camp_Gui.levels_Btn",
+                                    "collect",
+                                    "follow",
+                                    "text camp_Gui.levels_Btn",
+                                    "pressable camp_Gui.levels_Btn",
+                                    "widgets",
+                                    "place Knight 2 2",
+                                    "drag 2 2 3 3",
+                                    "expect state == \"Camp_Gui\"",
+                                    "await running == true",
+                                    "audit"};
+    const char* const needNoGame[] = {"events", "slowest_frame", "skip 0", "service time up"};
+    for (const auto& [end, lines] : kEnds) {
+        SCOPED_TRACE(end);
+        {
+            // Whatever the end did to the disk, the next launch finds it writable.
+            const ScopedDiskFault writableAfter(DiskFault::None);
+            LaunchToCamp();
+            if (end == "failed launch") {
+                EXPECT_THAT([&] { Play(lines); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
+            } else {
+                Play(lines);
+            }
+            const auto before = Session().Now();
+            for (const std::string& line : needGame) {
+                EXPECT_THAT([&] { Run(line); }, ThrowsMessage<std::runtime_error>("the game is not running")) << line;
+            }
+            for (const char* line : needNoGame) EXPECT_NO_THROW(Run(line)) << line;
+            EXPECT_EQ(Run("running"), false);
+            EXPECT_EQ(Session().Now(), before) << "frames ran after the end";
+            EXPECT_FALSE(std::filesystem::exists(shot));
+        }
+        Play("launch\n wait 1\n expect running == true");
+        EXPECT_FALSE(Session().LostChanges());
+        EndSession();
+    }
+}
+
 TEST_F(PlaySessionEnd, ChangesThatAreLostAtTheEndAreKeptInTheStatusHoweverTheGameEnded) {
     const auto lost = ThrowsMessage<std::runtime_error>(HasSubstr("without saving its last changes"));
     for (const auto& [end, lines] : kEnds) {

@@ -65,11 +65,11 @@ void PlaySession::CheckSaved(const Game& ended) {
 }
 
 void PlaySession::Frame() {
+    Game& current = Running();
     // With nothing in flight between frames, every answer arrives on the same frame in every run.
     options.realtime ? Pace() : Network::Settle();
     ++frames;
     serviceTime = Now();
-    Game& current = Current();
     const auto start = std::chrono::steady_clock::now();
     current.Frame(1.0f / kFramesPerSecond);
     slowestFrame = std::max<Milliseconds>(slowestFrame, std::chrono::steady_clock::now() - start);
@@ -83,6 +83,7 @@ void PlaySession::SetServiceUp(local_services::Service service, bool up) {
 }
 
 void PlaySession::Wait(double seconds) {
+    Running();
     WaitUntil([] { return false; }, seconds);
 }
 

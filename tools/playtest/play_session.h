@@ -50,6 +50,9 @@ public:
     /// The running game. Throws when there is none.
     Game& Running();
 
+    /// Whether a game has been launched and has not ended.
+    bool IsRunning() const { return game && game->IsRunning(); }
+
     void Launch();
     /// Throws, once the game has quit, where its last changes could not be saved.
     void Quit();
@@ -59,9 +62,10 @@ public:
     /// Why the last changes of a game of this session could not be saved, however it ended; null while none was lost.
     const std::optional<std::string>& LostChanges() const { return lostChanges; }
 
-    /// Lets one frame pass: in the game if it runs and is not paused, and in the outside world either way. Throws when
-    /// the game ends in this frame without saving its last changes.
+    /// Lets one frame pass: in the game if it is not paused, and in the outside world either way. Throws when the game
+    /// is not running, and when it ends in this frame without saving its last changes.
     void Frame();
+    /// Throws when the game is not running, as Frame does.
     void Wait(double seconds);
 
     /// Runs until `done` says so; false when `seconds` pass first.
