@@ -20,7 +20,7 @@ Json Quit(PlaySession& session, Arguments&) {
 }
 
 Json Running(PlaySession& session, Arguments&) {
-    return session.Current().IsRunning();
+    return session.IsRunning();
 }
 
 template <bool paused>

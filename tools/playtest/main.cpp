@@ -60,6 +60,11 @@ int Run(int argc, char** argv) {
         played = RunScript(session, script);
     }
     session.Close();
+    // However the game ended, and under whichever command, changes that were lost make the run a failure.
+    if (const auto& lost = session.LostChanges()) {
+        LogError("{}", *lost);
+        return 1;
+    }
     return played ? 0 : 1;
 }
 

@@ -48,23 +48,33 @@ void PlaySession::Launch() {
 void PlaySession::Quit() {
     Game& running = Running();
     running.Quit();
-    if (const auto& error = running.platform.state.store.WriteError())
-        throw std::runtime_error("the game has quit without saving its last changes: " + *error);
+    CheckSaved(running);
 }
 
 void PlaySession::Close() {
-    if (game && game->IsRunning()) Quit();
+    if (!game || game->HasQuit()) return;
+    game->Quit();
+    CheckSaved(*game);
+}
+
+void PlaySession::CheckSaved(const Game& ended) {
+    const auto& error = ended.platform.state.store.WriteError();
+    if (!error) return;
+    lostChanges = "the game has quit without saving its last changes: " + *error;
+    throw std::runtime_error(*lostChanges);
 }
 
 void PlaySession::Frame() {
+    Game& current = Running();
     // With nothing in flight between frames, every answer arrives on the same frame in every run.
     options.realtime ? Pace() : Network::Settle();
     ++frames;
     serviceTime = Now();
-    Game& current = Current();
     const auto start = std::chrono::steady_clock::now();
     current.Frame(1.0f / kFramesPerSecond);
     slowestFrame = std::max<Milliseconds>(slowestFrame, std::chrono::steady_clock::now() - start);
+    // The back key, among others, ends the game in the middle of a frame.
+    if (current.HasQuit()) CheckSaved(current);
 }
 
 void PlaySession::SetServiceUp(local_services::Service service, bool up) {
@@ -73,6 +83,7 @@ void PlaySession::SetServiceUp(local_services::Service service, bool up) {
 }
 
 void PlaySession::Wait(double seconds) {
+    Running();
     WaitUntil([] { return false; }, seconds);
 }
 

@@ -50,14 +50,22 @@ public:
     /// The running game. Throws when there is none.
     Game& Running();
 
+    /// Whether a game has been launched and has not ended.
+    bool IsRunning() const { return game && game->IsRunning(); }
+
     void Launch();
     /// Throws, once the game has quit, where its last changes could not be saved.
     void Quit();
-    /// Quits the game if it still runs, as Quit does.
+    /// Quits the game if it still runs, or writes what was preset if it was never launched, as Quit does.
     void Close();
 
-    /// Lets one frame pass: in the game if it runs and is not paused, and in the outside world either way.
+    /// Why the last changes of a game of this session could not be saved, however it ended; null while none was lost.
+    const std::optional<std::string>& LostChanges() const { return lostChanges; }
+
+    /// Lets one frame pass: in the game if it is not paused, and in the outside world either way. Throws when the game
+    /// is not running, and when it ends in this frame without saving its last changes.
     void Frame();
+    /// Throws when the game is not running, as Frame does.
     void Wait(double seconds);
 
     /// Runs until `done` says so; false when `seconds` pass first.
@@ -84,6 +92,8 @@ public:
 
 private:
     void Pace();
+    /// Throws, and remembers why, where the game that has just ended could not save its last changes.
+    void CheckSaved(const Game& ended);
 
     SessionOptions options;
     long frames = 0;
@@ -95,6 +105,7 @@ private:
     Happenings happenings;
     Screenshots screenshots;
     std::unique_ptr<Game> game;
+    std::optional<std::string> lostChanges;
 };
 
 }  // namespace muster::playtest

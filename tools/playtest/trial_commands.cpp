@@ -17,9 +17,9 @@ Json RandomInputs(PlaySession& session, Arguments& arguments) {
 }
 
 Json Audit(PlaySession& session, Arguments&) {
+    MainScene* scene = session.Running().Main();
     std::vector<std::string> faults = AuditScreen();
-    if (MainScene* scene = session.Running().Main())
-        std::ranges::move(AuditBattleGrounds(*scene), std::back_inserter(faults));
+    if (scene) std::ranges::move(AuditBattleGrounds(*scene), std::back_inserter(faults));
     return faults;
 }
 
