@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "app/checks/content_checks.h"
 #include "app/developer_tools.h"
 #include "app/startup_scene.h"
 #include "engine/gui/gui_renderer.h"
@@ -19,6 +20,7 @@ constexpr const char* kMainScene = "~MainScene";
 }  // namespace
 
 Game::Game(const LaunchOptions& options) : platform(options) {
+    CheckContentForPlay(content);
     Portraits::OfferSprites();
     RegisterScenes();
 }

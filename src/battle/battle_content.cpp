@@ -1,5 +1,7 @@
 #include "battle/battle_content.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/core/data.h"
@@ -61,9 +63,13 @@ BattleCameraSettings ReadCamera(const DataNode& file) {
 }
 
 std::vector<TestTroop> ReadTestScene(const DataNode& file) {
-    const auto troops = file.As<std::vector<TestTroop>>();
-    for (const TestTroop& troop : troops) {
-        file.Require(troop.army != Army::None && troop.customLevel <= kMaxTroopLevel, "has an unknown kind or level");
+    std::vector<TestTroop> troops;
+    for (const DataNode& item : file.Items()) {
+        const TestTroop& troop = troops.emplace_back(item.As<TestTroop>());
+        if (troop.army == Army::None) item["army"].Fail("must be a troop kind");
+        if (troop.customLevel < 1 || troop.customLevel > kMaxTroopLevel) {
+            item["customLevel"].Fail(fmt::format("must be from 1 to {}", kMaxTroopLevel));
+        }
     }
     return troops;
 }

@@ -255,6 +255,7 @@ ChestContent LoadChests(const DataNode& file) {
     }
 
     auto& amounts = content.sequence.amounts;
+    file["sequence"].AllowOnly({"Chest_1", "Chest_2", "Chest_3", "Chest_4", "Chest_5", "Chest_6"});
     for (std::size_t i = 0; i < amounts.size(); ++i) {
         amounts[i] = ReadInRange(file["sequence"][EnumName(static_cast<ChestType>(i))], 0);
     }

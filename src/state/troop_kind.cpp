@@ -17,6 +17,11 @@ BOOST_DESCRIBE_STRUCT(TroopKind, (),
 
 namespace {
 
+/// The most power that one copy may cost: a grid full of such copies still sums far below the limit of an int.
+constexpr int kMaxArmyCost = 1000;
+/// Each level is this much stronger than the one below at most, so that the top level's numbers stay within bounds.
+constexpr float kMaxGrowth = 1.5f;
+
 /// How much room an attacker must have between touching its target and being in range of it.
 constexpr float kLeastSlack = 0.05f;
 
@@ -28,7 +33,7 @@ std::vector<ServerLevelStats> ReadLevels(const DataNode& file) {
     const auto counts = file["armyCount"].As<std::array<int, kMaxTroopLevel>>();
     file["armyCount"].Require(counts.front() > 0 && std::ranges::is_sorted(counts), "must be positive and never fall");
     const auto growth = file["growth"].As<float>();
-    file["growth"].Require(growth >= 1, "must be at least 1");
+    file["growth"].Require(growth >= 1 && growth <= kMaxGrowth, fmt::format("must be from 1 to {}", kMaxGrowth));
 
     std::vector levels(kMaxTroopLevel, file["firstLevel"].As<ServerLevelStats>());
     ArmyStats_Manager::SetServerLevelsStats(levels, growth);
@@ -43,7 +48,8 @@ void CheckCard(const TroopKind& kind, const DataNode& file) {
     file["cellType"].Require(kind.cellType != CellType::none, "must be a footprint");
     file["troopType"].Require(kind.troopType != TroopTypeDisplay::None, "must be a class");
     file["abillityDisplay"].Require(kind.abillityDisplay != AbillityDisplay::None, "must be an icon");
-    file["armyCost"].Require(kind.armyCost > 0, "must be positive");
+    file["armyCost"].Require(kind.armyCost >= 1 && kind.armyCost <= kMaxArmyCost,
+                             fmt::format("must be from 1 to {}", kMaxArmyCost));
 }
 
 void CheckSequence(const std::vector<int>& sequence, const ClientStats& client, const DataNode& node) {

@@ -33,7 +33,10 @@ TEST(Data, ReadsDescribedRecordsAndKeepsDefaults) {
 TEST(Data, EveryComplaintNamesTheFileAndTheField) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"steps": [{}, {"count": 1.5}]})", "steps.json: steps[1].count: must be a whole number"},
-        {R"({"steps": [{"count": 4294967296}]})", "steps[0].count: does not fit 32 bits"},
+        {R"({"steps": [{"count": 4294967296}]})", "steps[0].count: must be from -1000000 to 1000000"},
+        {R"({"steps": [{"place": [1e30, 0, 0]}]})", "steps[0].place[0]: must be from -1000000 to 1000000"},
+        {R"({"steps": [{"count": 1}, {"count": 2, "ease": "Linear", "count": 3}]})", "steps[1].count: is given twice"},
+        {R"({"steps": [[], {"a": {"b": 1, "b": 2}}]})", "steps.json: steps[1].a.b: is given twice"},
         {R"({"steps": [{"cuont": 1}]})", "steps[0].cuont: is not a known field"},
         {R"({"steps": [{"ease": "Wobble"}]})", "steps[0].ease: \"Wobble\" is none of Linear, InQuad"},
         {R"({"steps": [{"place": [1, 2]}]})", "steps[0].place: must have 3 items"},

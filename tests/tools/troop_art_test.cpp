@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "app/checks/content_checks.h"
 #include "app/game_content.h"
 #include "app/platform.h"
-#include "content/checks.h"
 #include "engine/core/data.h"
 
-namespace muster::content {
+namespace muster {
 namespace {
 
 TEST(TroopArtCheck, RefusesNumbersThatTheModelOrClipsDoNotFit) {
@@ -21,7 +21,6 @@ TEST(TroopArtCheck, RefusesNumbersThatTheModelOrClipsDoNotFit) {
         {Army::Cannon, [](TroopKind& kind) { kind.stats.clientStats.attackInfo_Ranged[0].projectileStartPos.y += 1; },
          "projectileStartPos"},
         {Army::Catapult, [](TroopKind& kind) { kind.stats.clientStats._speed = 1; }, "no clip for \"walk\""},
-        {Army::Dragon, [](TroopKind& kind) { kind.cellType = CellType::_1x1; }, "may have 600"},
     };
     const Platform platform{LaunchOptions()};
     GameContent content;
@@ -33,7 +32,12 @@ TEST(TroopArtCheck, RefusesNumbersThatTheModelOrClipsDoNotFit) {
                     testing::ThrowsMessage<DataError>(testing::HasSubstr(each.complaint)));
         kind = sound;
     }
+    TroopKind& dragon = *std::ranges::find(content.troops.kinds, Army::Dragon, &TroopKind::army);
+    dragon.cellType = CellType::_1x1;
+    EXPECT_THAT([&] { CheckTriangleBudgets(content); },
+                testing::ThrowsMessage<DataError>(testing::HasSubstr("models/troops/Dragon.json: has")));
+    EXPECT_NO_THROW(CheckContentForPlay(content));
 }
 
 }  // namespace
-}  // namespace muster::content
+}  // namespace muster

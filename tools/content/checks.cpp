@@ -2,29 +2,32 @@
 
 #include <exception>
 
+#include "app/checks/content_checks.h"
+#include "app/game_content.h"
 #include "engine/core/log.h"
 
 namespace muster::content {
 
-namespace {
-
-constexpr void (*kChecks[])(const GameContent&) = {
-    CheckBattle, CheckCampaign, CheckCamps, CheckOnline, CheckScenery, CheckSounds, CheckTroopArt,
-};
-
-}  // namespace
-
 bool CheckContent(const GameContent& content) {
-    bool allPass = true;
-    for (const auto check : kChecks) {
-        try {
-            check(content);
-        } catch (const std::exception& error) {
-            LogError("{}", error.what());
-            allPass = false;
+    std::vector<std::string> complaints = ContentComplaints(content, {CheckScope::Play, CheckScope::Art});
+    try {
+        CheckOnline(content);
+    } catch (const std::exception& error) {
+        complaints.emplace_back(error.what());
+    }
+    for (const std::string& complaint : complaints) LogError("{}", complaint);
+    return complaints.empty();
+}
+
+void ListCamps(const GameContent& content) {
+    for (const CampLocation& layout : content.camp.locations) {
+        LogInfo("Grids of up to {} cells a side", layout.gridSize);
+        for (size_t i = 0; i < layout.names.size(); ++i) {
+            const Vec3 position = layout.positions[i];
+            LogInfo("Putting {} at pos ({}, {}, {})", layout.names[i], position.x, position.y, position.z);
         }
     }
-    return allPass;
+    CheckCamps(content);
 }
 
 }  // namespace muster::content

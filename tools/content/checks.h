@@ -8,17 +8,11 @@ struct GameContent;
 
 namespace muster::content {
 
-/// Runs every check of data/, logging each one that fails. True if all pass.
+/// Runs every check of data/, the game's and the artists', logging each one that fails. True if all pass.
 bool CheckContent(const GameContent& content);
 
-// The checks, a file each. Each throws DataError at its first complaint.
-void CheckBattle(const GameContent& content);
-void CheckCampaign(const GameContent& content);
-void CheckCamps(const GameContent& content);
+/// The data of the stand-ins for the online services, which the game itself never reads.
 void CheckOnline(const GameContent& content);
-void CheckScenery(const GameContent& content);
-void CheckSounds(const GameContent& content);
-void CheckTroopArt(const GameContent& content);
 
 /// Logs where each layout puts each camp, then checks that none overlap.
 void ListCamps(const GameContent& content);

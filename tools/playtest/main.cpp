@@ -9,11 +9,26 @@
 namespace muster::playtest {
 namespace {
 
+/// Where the session could not begin, as on data that the game refuses, every command answers with the reason.
+struct Session {
+    std::optional<PlaySession> session;
+    std::string refusal;
+
+    void Begin(const SessionOptions& options) {
+        try {
+            session.emplace(options);
+        } catch (const std::exception& error) {
+            refusal = error.what();
+        }
+    }
+};
+
 /// Runs one line and prints its answer. False if it failed.
-bool Answer(PlaySession& session, const std::string& line) {
+bool Answer(Session& session, const std::string& line) {
     Json answer;
     try {
-        answer = {{"ok", true}, {"value", RunCommand(session, line)}};
+        if (!session.session) throw std::runtime_error(session.refusal);
+        answer = {{"ok", true}, {"value", RunCommand(*session.session, line)}};
     } catch (const std::exception& error) {
         answer = {{"ok", false}, {"error", error.what()}};
     }
@@ -22,7 +37,7 @@ bool Answer(PlaySession& session, const std::string& line) {
 }
 
 /// Runs a script up to its first error. A line "include FILE" runs another script, named from this one's folder.
-bool RunScript(PlaySession& session, const std::filesystem::path& file) {
+bool RunScript(Session& session, const std::filesystem::path& file) {
     std::ifstream script(file);
     if (!script) throw std::runtime_error(file.string() + ": cannot be read");
     std::string line;
@@ -52,18 +67,21 @@ int Run(int argc, char** argv) {
     commandLine.add_option("script", script, "A file of commands; the first error ends it");
     CLI11_PARSE(commandLine, argc, argv);
 
-    PlaySession session(options);
+    Session session;
+    session.Begin(options);
     bool played = true;
     if (script.empty()) {
         for (std::string line; std::getline(std::cin, line);) Answer(session, line);
     } else {
         played = RunScript(session, script);
     }
-    session.Close();
-    // However the game ended, and under whichever command, changes that were lost make the run a failure.
-    if (const auto& lost = session.LostChanges()) {
-        LogError("{}", *lost);
-        return 1;
+    if (session.session) {
+        session.session->Close();
+        // However the game ended, and under whichever command, changes that were lost make the run a failure.
+        if (const auto& lost = session.session->LostChanges()) {
+            LogError("{}", *lost);
+            return 1;
+        }
     }
     return played ? 0 : 1;
 }

@@ -12,7 +12,11 @@ PlaySession::PlaySession(SessionOptions options)
                 .repeatable = true}) {
     std::vector<std::string>& overrides = this->options.launch.overrides;
     for (std::string& setting : services.StartMissing(overrides)) overrides.push_back(std::move(setting));
-    Current();
+    try {
+        Current();
+    } catch (const std::exception&) {
+        // Data or saves that the game refuses: `launch`, or whatever else makes the game, answers with the reason.
+    }
 }
 
 PlaySession::~PlaySession() {

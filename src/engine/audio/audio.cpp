@@ -17,13 +17,22 @@ void Audio::SetPaused(bool paused) {
     if (mixer) mixer->SetPaused(paused);
 }
 
-const AudioClip& Audio::Clip(const std::string& name) {
+const std::map<std::string, AudioClip>& Audio::Clips() {
     auto& clips = Current().clips;
     if (clips.empty()) {
         for (const auto& [sound, length] : DataNode::Load(AssetPath("sounds/lengths.json")).Members()) {
             clips[sound] = {sound, length.As<float>()};
         }
     }
+    return clips;
+}
+
+bool Audio::HasClip(const std::string& name) {
+    return Clips().contains(name);
+}
+
+const AudioClip& Audio::Clip(const std::string& name) {
+    const auto& clips = Clips();
     const auto clip = clips.find(name);
     if (clip == clips.end()) throw DataError(DataPath("sounds") + ": has no sound \"" + name + "\"");
     return clip->second;

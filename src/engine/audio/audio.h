@@ -33,6 +33,9 @@ public:
     /// The sound of that name. Throws DataError when the build made none.
     static const AudioClip& Clip(const std::string& name);
 
+    /// Whether the build made a sound of that name.
+    static bool HasClip(const std::string& name);
+
     /// The volume, 0 to 1, that every source follows unless it ignores the listener.
     static float ListenerVolume() { return Current().listenerVolume; }
     static void SetListenerVolume(float volume);
@@ -45,6 +48,8 @@ public:
 
 private:
     friend class AudioSource;
+
+    static const std::map<std::string, AudioClip>& Clips();
 
     std::map<std::string, AudioClip> clips;
     std::unique_ptr<Mixer> mixer;

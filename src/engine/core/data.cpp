@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
-#include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 
 namespace muster {
@@ -28,6 +29,58 @@ std::optional<std::string> FieldPath(const ordered_json& from, const ordered_jso
         if (rest) return (from.is_array() ? "[" + child.key() + "]" : "." + child.key()) + *rest;
     }
     return std::nullopt;
+}
+
+/// Where the parser stands, kept so that a key given twice can be named with its path.
+class KeyTracker {
+public:
+    explicit KeyTracker(const std::string& source) : source(source) {}
+
+    bool operator()(int, nlohmann::json::parse_event_t event, ordered_json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+            case Event::object_start: frames.push_back({}); break;
+            case Event::array_start: frames.push_back({.isArray = true}); break;
+            case Event::key: TakeKey(parsed.get<std::string>()); break;
+            case Event::object_end:
+            case Event::array_end: frames.pop_back(); [[fallthrough]];
+            case Event::value:
+                if (!frames.empty() && frames.back().isArray) ++frames.back().index;
+                break;
+        }
+        return true;
+    }
+
+private:
+    struct Frame {
+        bool isArray = false;
+        std::size_t index = 0;
+        std::string key;
+        std::set<std::string, std::less<>> keys;
+    };
+
+    void TakeKey(std::string key) {
+        Frame& frame = frames.back();
+        frame.key = std::move(key);
+        if (frame.keys.insert(frame.key).second) return;
+        std::string path;
+        for (const Frame& each : frames) {
+            path += each.isArray ? fmt::format("[{}]", each.index) : (path.empty() ? "" : ".") + each.key;
+        }
+        throw DataError(fmt::format("{}: {}: is given twice", source, path));
+    }
+
+    const std::string& source;
+    std::vector<Frame> frames;
+};
+
+/// Reads a number no larger than the game can hold, sum and multiply.
+double ReadBoundedNumber(const DataNode& node) {
+    node.Require(node.IsNumber(), "must be a number");
+    const double number = node.Json().get<double>();
+    node.Require(std::abs(number) <= kMaxDataNumber,
+                 fmt::format("must be from {} to {}", -kMaxDataNumber, kMaxDataNumber));
+    return number;
 }
 
 template <class Vector>
@@ -57,7 +110,7 @@ DataNode DataNode::Parse(std::string_view text, std::string source) {
     auto document = std::make_shared<Document>();
     document->source = std::move(source);
     try {
-        document->root = ordered_json::parse(text);
+        document->root = ordered_json::parse(text, KeyTracker(document->source));
     } catch (const ordered_json::exception& error) {
         throw DataError(fmt::format("{}: is not JSON: {}", document->source, error.what()));
     }
@@ -132,15 +185,11 @@ void ReadData(const DataNode& node, bool& value) {
 
 void ReadData(const DataNode& node, int& value) {
     node.Require(node.Json().is_number_integer(), "must be a whole number");
-    const double number = node.Json().get<double>();
-    node.Require(number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max(),
-                 "does not fit 32 bits");
-    value = static_cast<int>(number);
+    value = static_cast<int>(ReadBoundedNumber(node));
 }
 
 void ReadData(const DataNode& node, float& value) {
-    node.Require(node.IsNumber(), "must be a number");
-    value = node.Json().get<float>();
+    value = static_cast<float>(ReadBoundedNumber(node));
 }
 
 void ReadData(const DataNode& node, std::string& value) {

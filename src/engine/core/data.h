@@ -20,6 +20,10 @@
 
 namespace muster {
 
+/// The largest number that a data file may give, anywhere. It is far above any sensible amount, and far enough below
+/// the limit of an int for the game's sums and products of amounts.
+inline constexpr int kMaxDataNumber = 1'000'000;
+
 /// Authored data that cannot be used. The message names the file and the field.
 class DataError : public std::runtime_error {
 public:
@@ -27,6 +31,7 @@ public:
 };
 
 /// A value in a JSON data file that knows where it stands, so that every complaint names the file and the field.
+/// A key given twice in one object is refused when the file is read, and a number beyond kMaxDataNumber when it is.
 ///
 /// `As<T>()` reads numbers, texts, vectors, colours, described enumerations, the standard containers of those, and any
 /// BOOST_DESCRIBE_STRUCT by member name: a member that the file leaves out keeps its default, and one that the struct

@@ -1,7 +1,11 @@
 #include "engine/render/model_file.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <ranges>
 
 #include "engine/core/paths.h"
 #include "engine/render/mesh_builder.h"
@@ -53,6 +57,27 @@ void CheckKeys(const DataNode& node) {
                     "palette", "fade",    "vary",    "glow",  "detail"});
 }
 
+/// Far enough for the widest scenery, and near enough that a part placed by mistake is seen and not lost.
+constexpr float kFarthestPart = 500;
+constexpr float kLargestScale = 100;
+
+float Largest(Vec3 v) {
+    return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+}
+
+/// A node's offset `key`, which must stay within reach of its parent.
+Vec3 ReadOffset(const DataNode& node, std::string_view key) {
+    const Vec3 offset = node.Get(key, Vec3(0));
+    if (Largest(offset) > kFarthestPart) node[key].Fail(fmt::format("must lie within {} of its parent", kFarthestPart));
+    return offset;
+}
+
+Vec3 ReadScale(const DataNode& node, std::string_view key) {
+    const Vec3 scale = node.Get(key, Vec3(1));
+    if (Largest(scale) > kLargestScale) node[key].Fail(fmt::format("must scale by {} at most", kLargestScale));
+    return scale;
+}
+
 std::string OtherSide(std::string name) {
     if (name.ends_with("_r") || name.ends_with("_l")) name.back() = name.back() == 'r' ? 'l' : 'r';
     return name;
@@ -81,6 +106,10 @@ std::vector<Mat4> Copies(const DataNode& node) {
     for (const DataNode& copy : node["copies"].Items()) {
         const auto numbers = copy.As<std::vector<float>>();
         copy.Require(numbers.size() >= 3 && numbers.size() <= 5, "must be x, y, z and perhaps a yaw and a scale");
+        copy.Require(
+            std::ranges::all_of(numbers | std::views::take(3), [](float x) { return std::abs(x) <= kFarthestPart; }) &&
+                (numbers.size() < 5 || std::abs(numbers[4]) <= kLargestScale),
+            fmt::format("must lie within {} of its parent and scale by {} at most", kFarthestPart, kLargestScale));
         places.push_back(Compose({numbers[0], numbers[1], numbers[2]},
                                  AngleAxis(numbers.size() > 3 ? numbers[3] : 0, kUp),
                                  Vec3(numbers.size() > 4 ? numbers[4] : 1)));
@@ -101,7 +130,10 @@ std::vector<Mat4> Repeats(const DataNode& node) {
         around->Require(axis == "x" || axis == "y" || axis == "z", "must be x, y or z");
         turn[axis[0] - 'x'] = 360.0f / static_cast<float>(count);
     }
-    const Mat4 step = Compose(repeat->Get("step", Vec3(0)), Euler(turn), repeat->Get("scale", Vec3(1)));
+    const Vec3 scale = ReadScale(*repeat, "scale");
+    if (std::pow(Largest(scale), static_cast<float>(count - 1)) > kLargestScale)
+        (*repeat)["scale"].Fail(fmt::format("must not grow by more than {} over the copies", kLargestScale));
+    const Mat4 step = Compose(ReadOffset(*repeat, "step"), Euler(turn), scale);
     while (std::ssize(places) < count) places.push_back(step * places.back());
     return places;
 }
@@ -137,8 +169,7 @@ private:
         CheckKeys(node);
         if (IsOmitted(node, "name", context)) return;
         Inherit(node, context);
-        const Mat4 local =
-            Compose(node.Get("at", Vec3(0)), Euler(node.Get("turn", Vec3(0))), node.Get("scale", Vec3(1)));
+        const Mat4 local = Compose(ReadOffset(node, "at"), Euler(node.Get("turn", Vec3(0))), ReadScale(node, "scale"));
         for (const Vec3& signs : Reflections(node)) {
             Context reflected = context;
             reflected.swapsSides ^= signs.x < 0;

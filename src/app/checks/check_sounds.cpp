@@ -1,10 +1,10 @@
-#include "content/checks.h"
+#include "app/checks/content_checks.h"
 #include "engine/audio/audio.h"
 #include "engine/core/enum_names.h"
 #include "engine/core/text.h"
 #include "state/battle_enums.h"
 
-namespace muster::content {
+namespace muster {
 
 void CheckSounds(const GameContent&) {
     for (const AudioType type : EnumValues<AudioType>()) {
@@ -12,4 +12,4 @@ void CheckSounds(const GameContent&) {
     }
 }
 
-}  // namespace muster::content
+}  // namespace muster

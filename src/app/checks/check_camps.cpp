@@ -1,15 +1,15 @@
 #include <fmt/core.h>
 
+#include "app/checks/content_checks.h"
+#include "app/checks/data_references.h"
 #include "app/game_content.h"
 #include "army/camera_rig.h"
 #include "army/camp_label.h"
 #include "army/camp_object.h"
-#include "content/checks.h"
 #include "engine/core/data.h"
-#include "engine/core/log.h"
 #include "engine/render/model.h"
 
-namespace muster::content {
+namespace muster {
 
 namespace {
 
@@ -31,6 +31,15 @@ Rect CampPatch(Vec3 position, float labelScale) {
     return {label - half - Vec2(0, CampLabel::kDrop * unit), InView(position) + half + Vec2(0, CampObject::kSkyline)};
 }
 
+/// The member of camp_layouts.json that places the camp of `kind`, named for its category and kind.
+DataNode CampEntry(const CampLocation& layout, std::string_view kind) {
+    const DataNode grid = DataFile("camp_layouts.json")[fmt::format("Camps_Grid{}", layout.gridSize)];
+    for (const auto& [name, place] : grid.Members()) {
+        if (name.ends_with(fmt::format("_{}", kind))) return place;
+    }
+    return grid;
+}
+
 void CheckLayout(const CampContent& camp, const CellRect& grid) {
     const CampLocation& layout = camp.LayoutFor(grid.Depth());
     std::vector<Patch> patches{
@@ -39,8 +48,8 @@ void CheckLayout(const CampContent& camp, const CellRect& grid) {
         const Rect rect = CampPatch(layout.positions[i], camp.camera.maxCanvasSize);
         for (const Patch& other : patches) {
             if (rect.Overlap(other.rect).IsEmpty()) continue;
-            throw DataError(fmt::format("camp_layouts.json: Camps_Grid{}: {} overlaps {} when the grid is {} deep",
-                                        layout.gridSize, layout.names[i], other.name, grid.Depth()));
+            CampEntry(layout, layout.names[i])
+                .Fail(fmt::format("overlaps {} when the grid is {} deep", other.name, grid.Depth()));
         }
         patches.push_back({layout.names[i], rect});
     }
@@ -58,15 +67,4 @@ void CheckCamps(const GameContent& content) {
     }
 }
 
-void ListCamps(const GameContent& content) {
-    for (const CampLocation& layout : content.camp.locations) {
-        LogInfo("Grids of up to {} cells a side", layout.gridSize);
-        for (size_t i = 0; i < layout.names.size(); ++i) {
-            const Vec3 position = layout.positions[i];
-            LogInfo("Putting {} at pos ({}, {}, {})", layout.names[i], position.x, position.y, position.z);
-        }
-    }
-    CheckCamps(content);
-}
-
-}  // namespace muster::content
+}  // namespace muster

@@ -1,0 +1,41 @@
+#include "app/checks/content_checks.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace muster {
+
+namespace {
+
+constexpr ContentCheck kChecks[] = {
+    {CheckScope::Play, CheckBattle},         {CheckScope::Play, CheckCampaign},       {CheckScope::Play, CheckCamps},
+    {CheckScope::Play, CheckScenery},        {CheckScope::Play, CheckSounds},         {CheckScope::Play, CheckTroopArt},
+    {CheckScope::Art, CheckTriangleBudgets}, {CheckScope::Art, CheckAllClipsAreUsed},
+};
+
+}  // namespace
+
+std::span<const ContentCheck> ContentChecks() {
+    return kChecks;
+}
+
+void CheckContentForPlay(const GameContent& content) {
+    for (const ContentCheck& check : kChecks) {
+        if (check.scope == CheckScope::Play) check.run(content);
+    }
+}
+
+std::vector<std::string> ContentComplaints(const GameContent& content, std::initializer_list<CheckScope> scopes) {
+    std::vector<std::string> complaints;
+    for (const ContentCheck& check : kChecks) {
+        if (std::ranges::find(scopes, check.scope) == scopes.end()) continue;
+        try {
+            check.run(content);
+        } catch (const std::exception& error) {
+            complaints.emplace_back(error.what());
+        }
+    }
+    return complaints;
+}
+
+}  // namespace muster

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace muster {
+
+struct GameContent;
+
+/// What a check guards. What would fail or go wrong in play stops the game at its start; a budget that only guides the
+/// art is kept by `content check` alone.
+enum class CheckScope { Play, Art };
+
+/// One check of data/ beyond what loading it checks. It throws DataError at its first complaint, which names the file
+/// and the field.
+struct ContentCheck {
+    CheckScope scope;
+    void (*run)(const GameContent& content);
+};
+
+/// Every check, in the order in which they run. A new check is a function added here.
+std::span<const ContentCheck> ContentChecks();
+
+/// Runs the checks of play and throws the first complaint. The game's start runs it before any scene.
+void CheckContentForPlay(const GameContent& content);
+
+/// Runs the checks of `scopes`, and gives the complaint of each that fails.
+std::vector<std::string> ContentComplaints(const GameContent& content, std::initializer_list<CheckScope> scopes);
+
+// The checks, a file each.
+void CheckBattle(const GameContent& content);
+void CheckCampaign(const GameContent& content);
+void CheckCamps(const GameContent& content);
+void CheckScenery(const GameContent& content);
+void CheckSounds(const GameContent& content);
+void CheckTroopArt(const GameContent& content);
+void CheckTriangleBudgets(const GameContent& content);
+void CheckAllClipsAreUsed(const GameContent& content);
+
+}  // namespace muster
