@@ -6,7 +6,6 @@
 #include "army/troop_agents.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/model_renderer.h"
-#include "engine/scene/collider.h"
 #include "state/army_text.h"
 #include "state/layers.h"
 #include "state/player_prefs_saves.h"
@@ -18,11 +17,8 @@ namespace {
 /// Makes a troop into a figure that rests on a grid and can be pressed.
 void MakeFigure(TroopObject& troop) {
     troop.Rest();
+    // It is pressed where it is drawn.
     troop.layer = Layers::TroopGrid;
-    // A body narrower than its cells, so that the rank behind can still be pressed between the heads.
-    const CellRect cells = Footprint({}, troop.kind.cellType);
-    const Vec3 body(cells.Depth() * 0.7f, 0.6f + cells.Depth() * 0.4f, cells.Width() * 0.7f);
-    troop.Add<BoxCollider>(Vec3(0, body.y / 2, 0), body);
     // The camp is lit with shadows on, so the figure casts its own.
     troop.shadow->SetActive(false);
 }

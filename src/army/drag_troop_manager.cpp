@@ -6,6 +6,7 @@
 #include "army/camp_view.h"
 #include "army/selection_effects.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_pick.h"
 #include "state/layers.h"
 
 namespace muster {
@@ -13,8 +14,7 @@ namespace muster {
 namespace {
 
 constexpr float kRayLength = 5000;
-constexpr unsigned kPressLayers =
-    Layers::Mask(Layers::Camp) | Layers::Mask(Layers::Grid) | Layers::Mask(Layers::TroopGrid);
+constexpr unsigned kPressLayers = Layers::Mask(Layers::Camp) | Layers::Mask(Layers::Grid);
 
 constexpr float kSmallArrows = 1;
 constexpr float kBigArrows = 1.5f;
@@ -51,7 +51,12 @@ std::optional<RaycastHit> DragTroop_Manager::GroundAt(Vec2 screenPoint) const {
 }
 
 std::optional<DragTroop_Manager::Target> DragTroop_Manager::TargetAt(Vec2 screenPoint) const {
-    const std::optional<RaycastHit> hit = Cast(screenPoint, kPressLayers);
+    const Ray ray = cameraManager.camerasTrans.mainCamera->ScreenPointToRay(screenPoint);
+    std::optional<RaycastHit> hit = Raycast(GetWorld(), ray, kRayLength, kPressLayers);
+    // A placed troop is pressed where its figure is drawn, and the front one where figures overlap. Figures reach
+    // over the rows behind them, so no box around them could tell which one is seen at a point.
+    const auto figure = RaycastModels(GetWorld(), ray, kRayLength, Layers::Mask(Layers::TroopGrid));
+    if (figure && (!hit || figure->distance < hit->distance)) hit = figure;
     if (!hit) return std::nullopt;
     Target target{dynamic_cast<CampObject*>(hit->object), dynamic_cast<TroopObject*>(hit->object), hit->point};
     if (hit->object->layer == Layers::Grid) {
@@ -76,9 +81,9 @@ void DragTroop_Manager::FirstPress(const PointerEvent& eventData) {
     dragged = false;
     const Target target = TargetAt(eventData.position).value_or(Target{});
     if (target.troop && target.troop != SelectedTroop()) {
-        hold = Hold{eventData.pointerId, eventData.position};
+        hold = Hold{eventData.pointerId, eventData.position, 0, target.troop, target.point};
     } else {
-        RealOnPointerDown(eventData.pointerId, eventData.position);
+        RealOnPointerDown(eventData.pointerId, eventData.position, target);
     }
 }
 
@@ -91,13 +96,12 @@ void DragTroop_Manager::FixedUpdate() {
     if (!hold) return;
     hold->delayEventTimePassed += Time::Delta();
     if (hold->delayEventTimePassed < army_Manager.content.timeDelay) return;
-    RealOnPointerDown(hold->delayEventPointerID, hold->delayEventPosition);
+    RealOnPointerDown(hold->delayEventPointerID, hold->delayEventPosition, hold->Pressed());
     hold.reset();
     UpdateInputOrder();
 }
 
-void DragTroop_Manager::RealOnPointerDown(int pointerID, Vec2 position) {
-    const Target target = TargetAt(position).value_or(Target{});
+void DragTroop_Manager::RealOnPointerDown(int pointerID, Vec2 position, const Target& target) {
     grab = {};
     Select(target);
     if (target.camp) TakeCopy(*target.camp, target.point);
@@ -122,7 +126,8 @@ void DragTroop_Manager::TakeCopy(const CampObject& camp, Vec3 point) {
         TroopObject& copy = army_Manager.InstantiateTroop(false, record.army, point, Euler({0, 90, 0}),
                                                           grid_Manager.gridCamp_Parent->troops);
         army_Manager.SetArmyBlue(copy);
-        grab = {&copy, ArmySelection::CampSelected, SetGetOffSet(point, point, record.cellType)};
+        const Vec3 offSet = SetGetOffSet(point, point, record.cellType);
+        grab = {&copy, ArmySelection::CampSelected, offSet, offSet};
         Play(&CampSounds::TroopDrag);
     }
     Play(&CampSounds::TapOnCamp);
@@ -132,8 +137,9 @@ void DragTroop_Manager::PickUp(TroopObject& troop, Vec3 point) {
     const Vec3 position = troop.Position();
     // The troop keeps to the finger exactly, from the cell under it. That cell may lie beyond the footprint, since
     // figures are drawn over the rows beyond their own.
-    const Vec3 offSet(RoundToInt(point.x) - position.x, 0, RoundToInt(point.z) - position.z);
-    grab = {&troop, ArmySelection::TroopSelected, offSet, position};
+    const Vec3 cell(RoundToInt(point.x), 0, RoundToInt(point.z));
+    grab = {&troop, ArmySelection::TroopSelected, cell - position, SetGetOffSet(position, cell, troop.kind.cellType),
+            position};
     grid_Manager.Grid.SetCellsAreEmpty(troop, position, true);
     Play(&CampSounds::TapOnTroop);
 }
@@ -148,7 +154,7 @@ void DragTroop_Manager::OnDrag(const PointerEvent& eventData) {
     }
     if (!isOwner || !grab.troop_TR) return;
     if (const std::optional<RaycastHit> ground = GroundAt(eventData.position)) {
-        SetTroopPosition(*ground);
+        SetTroopPosition(ground->point);
         grid_Manager.SetLocalGrid(*grab.troop_TR, grab.armySelection);
     }
 }
@@ -159,11 +165,14 @@ bool DragTroop_Manager::HasStrayed(Vec2 position) const {
     return !from || !to || glm::distance(from->point, to->point) > army_Manager.content.maxHoldDragDistance;
 }
 
-void DragTroop_Manager::SetTroopPosition(const RaycastHit& hit) {
-    const bool snaps = hit.object->layer == Layers::Grid;
-    const Vec3 point =
-        snaps ? Vec3(RoundToInt(hit.point.x), 0, RoundToInt(hit.point.z)) : Vec3(hit.point.x, 0, hit.point.z);
-    grab.troop_TR->SetPosition(point - grab.offSet);
+bool DragTroop_Manager::SetTroopPosition(Vec3 ground) {
+    // The troop's own cells decide, not the ground under the finger, which may lie a row or two beyond them.
+    const Vec3 snapped = Vec3(RoundToInt(ground.x), 0, RoundToInt(ground.z)) - grab.offSet;
+    const Vec3 held = snapped + grab.heldCell;
+    const CellID heldCell{RoundToInt(held.x), RoundToInt(held.z)};
+    const bool onGrid = grid_Manager.Corners().Contains({heldCell, heldCell});
+    grab.troop_TR->SetPosition(onGrid ? snapped : Vec3(ground.x, 0, ground.z) - grab.offSet);
+    return onGrid;
 }
 
 void DragTroop_Manager::OnPointerUp(const PointerEvent& eventData) {
@@ -172,8 +181,8 @@ void DragTroop_Manager::OnPointerUp(const PointerEvent& eventData) {
     } else if (eventData.pointerId == gesture.pointerID) {
         gesture = {};
         if (grab.troop_TR) EndTroopDrag(eventData.position);
-        // A press that ends before its hold does selects without picking up.
-        if (const auto target = TargetAt(eventData.position); hold && target) Select(*target);
+        // A press that ends before its hold does selects the troop pressed, without picking it up.
+        if (hold) Select(hold->Pressed());
         hold.reset();
     }
     UpdateInputOrder();

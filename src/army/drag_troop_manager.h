@@ -51,13 +51,22 @@ private:
         int delayEventPointerID = 0;
         Vec2 delayEventPosition{0};
         float delayEventTimePassed = 0;
+        /// The troop that was drawn under the finger at the press: figures move, and may have moved off that point by
+        /// the time the hold ends.
+        Handle<TroopObject> troop;
+        Vec3 point{0};
+
+        Target Pressed() const { return {nullptr, troop.Get(), point}; }
     };
 
     /// The troop in hand.
     struct Grab {
         Handle<TroopObject> troop_TR;
         ArmySelection armySelection = ArmySelection::CampSelected;
-        Vec3 offSet{0};      ///< From its centre to the cell under the finger, which may lie beyond its footprint.
+        Vec3 offSet{0};  ///< From its centre to the cell under the finger, which may lie beyond its footprint.
+        /// From its centre to the cell of its own that is nearest the finger: where that cell lies decides whether the
+        /// troop stands on the grid. The same as `offSet` while the finger is on the footprint.
+        Vec3 heldCell{0};
         Vec3 currentPos{0};  ///< Where it was picked up.
     };
 
@@ -67,13 +76,15 @@ private:
     void FirstPress(const PointerEvent& eventData);
     void HandHoldToCamera(Vec2 position);
     bool HasStrayed(Vec2 position) const;
-    void RealOnPointerDown(int pointerID, Vec2 position);
+    void RealOnPointerDown(int pointerID, Vec2 position, const Target& target);
     void TakeCopy(const CampObject& camp, Vec3 point);
     void PickUp(TroopObject& troop, Vec3 point);
-    void SetTroopPosition(const RaycastHit& hit);
+    /// Moves the troop in hand to where a finger on that point of the ground puts it: snapped to the cells while the
+    /// cell that it is held by lies on the grid, and freely beside it. Whether it stands on the grid.
+    bool SetTroopPosition(Vec3 ground);
 
     void EndTroopDrag(Vec2 position);
-    void OnPointerUpGrid(const RaycastHit& hit);
+    void OnPointerUpGrid();
     void OnPointerUpArea();
     void DropCopy(TroopObject& troop);
     void DropMoved(TroopObject& troop);

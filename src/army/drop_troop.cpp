@@ -3,7 +3,6 @@
 #include "army/camp_view.h"
 #include "army/drag_troop_manager.h"
 #include "engine/store/player_prefs.h"
-#include "state/layers.h"
 #include "state/player_prefs_saves.h"
 
 namespace muster {
@@ -14,8 +13,8 @@ void DragTroop_Manager::EndTroopDrag(Vec2 position) {
     const std::optional<RaycastHit> ground = GroundAt(position);
     if (grab.armySelection == ArmySelection::TroopSelected && !dragged) {
         SetTroopCurrentPosition();
-    } else if (ground && ground->object->layer == Layers::Grid) {
-        OnPointerUpGrid(*ground);
+    } else if (ground && SetTroopPosition(ground->point)) {
+        OnPointerUpGrid();
     } else {
         OnPointerUpArea();
     }
@@ -30,8 +29,7 @@ void DragTroop_Manager::EndTroopDrag(Vec2 position) {
     ResetSelected(false, true);
 }
 
-void DragTroop_Manager::OnPointerUpGrid(const RaycastHit& hit) {
-    SetTroopPosition(hit);
+void DragTroop_Manager::OnPointerUpGrid() {
     if (grid_Manager.IsOutSideGrid(*grab.troop_TR)) return OnPointerUpArea();
     grab.armySelection == ArmySelection::TroopSelected ? DropMoved(*grab.troop_TR) : DropCopy(*grab.troop_TR);
 }

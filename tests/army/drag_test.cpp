@@ -1,47 +1,11 @@
 #include <fmt/core.h>
 
-#include "army/field_fixture.h"
+#include "army/drag_fixture.h"
 #include "engine/core/enum_names.h"
 #include "engine/render/decal.h"
-#include "engine/scene/collider.h"
-#include "state/army_text.h"
-#include "state/layers.h"
 
 namespace muster {
 namespace {
-
-class DragTest : public FieldFixture {
-protected:
-    DragTest() { allAvailable = true; }
-
-    int Cost(Army army) const { return roster[army].armyCost; }
-
-    /// Expects this grid text in the saves, and the cells, the figures, the power and the copies to agree with it.
-    void ExpectArmy(std::string_view grid) {
-        EXPECT_EQ(PlayerPrefs_Saves::LoadGrid(), grid);
-        const std::vector<GridRecord> records = ReadGrid(grid).records;
-        int power = 0;
-        int covered = 0;
-        for (const auto& [cell, army] : records) {
-            power += Cost(army);
-            covered += static_cast<int>(roster[army].cellType);
-            const CellRect footprint = Footprint(cell, roster[army].cellType);
-            for (const CellID part : footprint.Cells())
-                EXPECT_EQ(Grid().Grid.GetCellValues(part)->CellsCorners, footprint);
-            const Handle<TroopObject>& troop = Grid().Grid.GetCellValues(cell)->troop_TR;
-            ASSERT_TRUE(troop.Get()) << "no troop stands on " << cell.x << " " << cell.z;
-            EXPECT_EQ(troop->Position(), footprint.Center());
-        }
-        EXPECT_EQ(Kinds().currentArmy, power);
-        EXPECT_EQ(std::ranges::count(Grid().Grid.cells, false, &Cell::IsEmpty), covered);
-        EXPECT_EQ(std::ranges::size(Grid().gridCamp_Parent->troops->Children()), records.size());
-        for (const Army army : AllKinds()) {
-            EXPECT_EQ(Kind(army).currentCount, std::ranges::count(records, army, &GridRecord::army));
-            EXPECT_EQ(Kind(army).Camp->figure->ActiveSelf(), Kind(army).CanAddTroop());
-        }
-        EXPECT_FALSE(witness.inputOnTop);
-    }
-};
 
 TEST_F(DragTest, ACopyFromACampIsPlacedReplacesOrIsRefused) {
     const std::string pair = ".|0|0|Archer.|1|0|Archer";
@@ -115,15 +79,13 @@ TEST_F(DragTest, ALargeTroopPressedOnItsBodyHangsFromTheCellUnderTheFinger) {
          {std::pair{Army::Warrior, CellID{-2, -2}}, std::pair{Army::Giant, CellID{-2, -2}},
           std::pair{Army::Dragon, CellID{-3, -3}}}) {
         const CellRect footprint = Footprint(primary, roster[army].cellType);
-        const Vec3 center = footprint.Center();
         const auto [low, high] = footprint;
         for (const CellID corner : {low, high, CellID{low.x, high.z}, CellID{high.x, low.z}}) {
             SCOPED_TRACE(testing::Message() << EnumName(army) << " by " << corner.x << " " << corner.z);
             Open(fmt::format(".|{}|{}|{}", primary.x, primary.z, EnumName(army)));
-            // Inside the corner cell, and under the body, so the press meets the figure before the ground.
-            const Vec3 grabbed = center + (Vec3(corner.x, 0, corner.z) - center) * 0.85f;
-            const Ray ray = Rig().mainCamera->ScreenPointToRay(OnScreen(grabbed));
-            ASSERT_EQ(Raycast(*world, ray, 5000, ~0U)->object->layer, Layers::TroopGrid);
+            // Inside the corner cell: on the figure where it is drawn over the cell, else on the ground.
+            const Vec2 inside(corner.x, corner.z);
+            const Vec3 grabbed = FigureOver(inside - 0.45f, inside + 0.45f).value_or(Vec3(corner.x, 0, corner.z));
             Drag(OnScreen(grabbed), OnScreen(grabbed + Vec3(1, 0, 1)));
             ExpectArmy(fmt::format(".|{}|{}|{}", primary.x + 1, primary.z + 1, EnumName(army)));
         }
@@ -140,13 +102,9 @@ TEST_F(DragTest, ATroopPressedBeyondItsFootprintFollowsTheFingerExactly) {
             SCOPED_TRACE(testing::Message() << EnumName(army) << " moved by " << step.x << " " << step.z);
             Open(fmt::format(".|{}|{}|{}", primary.x, primary.z, EnumName(army)));
             // Figures are drawn over the row beyond their last one: a press there, on the body, picks them up.
-            std::optional<Vec3> grabbed;
-            for (float z = footprint.topRightCell.z + 0.55f; !grabbed && z < footprint.topRightCell.z + 1.5f;
-                 z += 0.05f) {
-                const Vec3 point(footprint.bottomLeftCell.x + 0.1f, 0, z);
-                const Ray ray = Rig().mainCamera->ScreenPointToRay(OnScreen(point));
-                if (Raycast(*world, ray, 5000, ~0U)->object->layer == Layers::TroopGrid) grabbed = point;
-            }
+            const auto [low, high] = footprint;
+            const std::optional<Vec3> grabbed =
+                FigureOver({low.x - 0.45f, high.z + 0.55f}, {high.x + 0.45f, high.z + 1.5f});
             ASSERT_TRUE(grabbed) << "no press beyond the last row meets the figure";
             Drag(OnScreen(*grabbed), OnScreen(*grabbed + Vec3(step.x, 0, step.z)));
             ExpectArmy(fmt::format(".|{}|{}|{}", primary.x + step.x, primary.z + step.z, EnumName(army)));
