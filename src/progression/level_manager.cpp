@@ -1,8 +1,10 @@
 #include "progression/level_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
+#include "engine/scene/time.h"
 #include "engine/store/player_prefs.h"
 #include "progression/network_clock.h"
 #include "progression/progression_views.h"
@@ -13,6 +15,14 @@ namespace muster {
 namespace {
 
 constexpr int kMaxFlags = PlayerPrefs_Saves::maxLevelsFlags;
+
+/// The latest moment that a stored date can hold.
+const DateTime kLastDate = *MakeDate(9999, 12, 31, 23, 59, 59);
+
+/// As the routines count it: sixty frames of 1/60 s make a second.
+std::chrono::seconds WholeSecondsSince(double gameTime) {
+    return std::chrono::seconds(static_cast<std::int64_t>(std::floor(Time::Precise() - gameTime + 1e-4)));
+}
 
 }  // namespace
 
@@ -78,23 +88,28 @@ int Level_Manager::SecondsPerFlag() const {
 
 void Level_Manager::SetCheckShouldAddFlagOnStart() {
     if (timeAwayCredited) return;
-    // The seconds counted at the last quit: a pause before network time is known stores the timer's own.
-    if (!runTimeAtLaunch) runTimeAtLaunch = std::max(PlayerPrefs_Saves::LoadFlagRunTime(), 0);
-    std::int64_t seconds = *runTimeAtLaunch;
+    TakeUpStoredFlagTime();
+    std::int64_t seconds = flagRunTime;
+    DateTime from = PaidUntil();
     if (timeValidator->HasGlobalTime(false)) {
         timeAwayCredited = true;
-        seconds += std::max<std::int64_t>((timeValidator->GetTime() - PlayerPrefs_Saves::LoadQuitTime()).count(), 0);
+        const DateTime now = timeValidator->GetTime();
+        // A quit time that was never set has just been given the time that arrived.
+        if (from == kMinDate) {
+            const DateTime stored = PlayerPrefs_Saves::LoadQuitTime();
+            from = stored == kMinDate ? now : stored;
+            paid = PaidMark{from, Time::Precise()};
+        }
+        // The time since the quit less the seconds that this run has played: the timer has paid those.
+        seconds += std::max<std::int64_t>((now - from).count(), 0);
+        if (now > from) paid = PaidMark{now, Time::Precise()};
     }
-    // The time since the quit takes in the minutes that the timer has counted while network time was unknown, and
-    // the flags that it gave for them are not given again.
-    const std::int64_t due = std::max<std::int64_t>(seconds / SecondsPerFlag() - flagsGivenThisRun, 0);
     const std::int64_t room = kMaxFlags - std::clamp(PlayerPrefs_Saves::LoadLevelsFlags(), 0, kMaxFlags);
-    const std::int64_t earned = std::min(due, room);
+    const std::int64_t earned = std::min(seconds / SecondsPerFlag(), room);
 
     PlayerPrefs_Saves::SaveLevelsFlags(static_cast<int>(earned));
-    flagsGivenThisRun += static_cast<int>(earned);
     flagRunTime = earned < room ? static_cast<int>(seconds % SecondsPerFlag()) : 0;
-    PlayerPrefs_Saves::SaveFlagRunTime(flagRunTime);
+    SaveFlagTimer();
 }
 
 void Level_Manager::SetCheckShouldAddFlag(bool resetRunTime) {
@@ -102,28 +117,50 @@ void Level_Manager::SetCheckShouldAddFlag(bool resetRunTime) {
 }
 
 Routine Level_Manager::CheckShouldAddFlag_CR(bool resetRunTime) {
+    TakeUpStoredFlagTime();
     if (resetRunTime) flagRunTime = 0;
     while (true) {
         const int flags = PlayerPrefs_Saves::LoadLevelsFlags();
         view->SetFlagsInfo(static_cast<float>(flags), kMaxFlags);
         view->SetFlagsTimeTextState(flags < kMaxFlags);
-        if (flags >= kMaxFlags) break;
+        // The time stands still at the cap, and is paid all the same.
+        if (flags >= kMaxFlags) flagRunTime = 0;
+        // Whoever changed the count restarted the timer, so how far the time stands paid reaches the disk with it.
+        SaveFlagTimer();
+        if (flags >= kMaxFlags) co_return;
 
         for (; flagRunTime < SecondsPerFlag(); ++flagRunTime) {
             view->SetFlagsTimeText(std::chrono::seconds(SecondsPerFlag() - flagRunTime));
             co_await Seconds(1);
         }
         PlayerPrefs_Saves::SaveLevelsFlags(1);
-        PlayerPrefs::Save();
-        ++flagsGivenThisRun;
         flagRunTime = 0;
+        PlayerPrefs::Save();
     }
-    flagRunTime = 0;
+}
+
+void Level_Manager::TakeUpStoredFlagTime() {
+    if (paid) return;
+    paid = PaidMark{PlayerPrefs_Saves::LoadQuitTime(), Time::Precise()};
+    flagRunTime = std::max(PlayerPrefs_Saves::LoadFlagRunTime(), 0);
+}
+
+DateTime Level_Manager::PaidUntil() {
+    TakeUpStoredFlagTime();
+    if (paid->until == kMinDate) return kMinDate;
+    return std::min(paid->until + WholeSecondsSince(paid->gameTime), kLastDate);
 }
 
 void Level_Manager::SaveFlagTimer() {
+    DateTime until = PaidUntil();
     PlayerPrefs_Saves::SaveFlagRunTime(flagRunTime);
-    if (timeValidator->HasGlobalTime(false)) PlayerPrefs_Saves::SaveQuitTime(timeValidator->GetTime());
+    // The stored time moves on to network time, but never back behind a time that is paid already, whatever the
+    // time site says. Without network time it moves on by the seconds played, unless it was never set.
+    if (timeValidator->HasGlobalTime(false) && timeValidator->GetTime() > until) {
+        until = timeValidator->GetTime();
+        paid = PaidMark{until, Time::Precise()};
+    }
+    if (until != kMinDate) PlayerPrefs_Saves::SaveQuitTime(until);
 }
 
 }  // namespace muster

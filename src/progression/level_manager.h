@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "battle/battle_links.h"
+#include "engine/core/date_time.h"
 #include "engine/scene/component.h"
 #include "progression/level_values.h"
 
@@ -43,7 +44,8 @@ public:
 
     /// Adds the flags earned since the game was last paused or closed. It never takes any away. The time away is
     /// credited once a run, by the first pass that knows network time; later passes change nothing, however many
-    /// fetches of the time succeed, since the flag timer has counted the time since.
+    /// fetches of the time succeed, since the flag timer has counted the time since. That pass pays from where the
+    /// time stood paid, "QuitTime" moved on by the seconds that this run has played, so it pays no minute twice.
     void SetCheckShouldAddFlagOnStart();
 
     /// Restarts the flag timer, as everyone must who changes the flag count.
@@ -57,13 +59,23 @@ private:
     Routine CheckShouldAddFlag_CR(bool resetRunTime);
     const LevelValues& Level(int targetIndex) const;
     int SecondsPerFlag() const;
+    /// Reads the stored quit time and the timer's seconds, once a run, before anything else touches them.
+    void TakeUpStoredFlagTime();
+    DateTime PaidUntil();
     void SaveFlagTimer();
 
     const std::vector<LevelValues>& authored;
     int flagRunTime = 0;  ///< Seconds counted toward the next flag.
     bool timeAwayCredited = false;
-    std::optional<int> runTimeAtLaunch;  ///< The stored seconds that the first catch-up of the run found.
-    int flagsGivenThisRun = 0;           ///< By the catch-up and the timer.
+
+    /// The network time up to which the time since the quit has been paid in flags, and the game time at which it
+    /// stood there: from then on each second that the game plays is paid by the timer, with or without network time.
+    /// It starts at "QuitTime", the minimum date while that was never set.
+    struct PaidMark {
+        DateTime until = kMinDate;
+        double gameTime = 0;
+    };
+    std::optional<PaidMark> paid;
     RoutineHandle flagTimer;
 };
 
