@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "army/army_manager.h"
+#include "engine/core/log.h"
 #include "engine/render/decal.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/collider.h"
@@ -69,8 +70,22 @@ Grid_Manager::Grid_Manager(Army_Manager& army_Manager, GameObject& root)
 
 void Grid_Manager::Start() {
     const LevelEditing& editing = army_Manager.levelEditing;
-    if (editing.setLevels && editing.editLevel) army_Manager.SetGridArmyPlayer(editing.grid, false);
+    if (editing.setLevels && editing.editLevel) army_Manager.SetGridArmyPlayer(EditedGridWithin(), false);
     LoadSelectedGrid();
+}
+
+std::string Grid_Manager::EditedGridWithin() {
+    LevelEditing& editing = army_Manager.levelEditing;
+    std::vector<GridRecord> kept;
+    for (const GridRecord& troop : ReadGrid(editing.grid).records) {
+        const bool fits = Corners().Contains(Footprint(troop.cell, army_Manager.roster[troop.army].cellType));
+        (fits ? kept : editing.leftOut).push_back(troop);
+    }
+    if (!editing.leftOut.empty()) {
+        LogWarning("The grid from ({}, {}) to ({}, {}) cannot hold {}, which are left out of the edited grid",
+                   bottomLeftCell.x, bottomLeftCell.z, topRightCell.x, topRightCell.z, editing.LeftOutText());
+    }
+    return WriteGrid(kept);
 }
 
 void Grid_Manager::LoadSelectedGrid() {

@@ -123,6 +123,9 @@ public:
 
 private:
     void LoadSelectedGrid();
+    /// The edited level's grid text without the troops that the camp grid cannot hold whole, which it lists in
+    /// `levelEditing.leftOut` and warns of.
+    std::string EditedGridWithin();
     std::vector<TroopObject*> CampTroops() const;
     std::vector<TroopObject*> TroopsUnder(const TroopObject& troop) const;
     Color SetLocalGridMaterial(const TroopObject& troop, ArmySelection armySelection) const;

@@ -11,7 +11,8 @@ LevelEditor::LevelEditor(Army_Manager& army_Manager) : army_Manager(army_Manager
     army_Manager.allAvailable = true;
 }
 
-void LevelEditor::LoadEditLevel(const LevelValues& editLevelValue, bool refreshGridSize) {
+void LevelEditor::LoadEditLevel(int number, const LevelValues& editLevelValue, bool refreshGridSize) {
+    editedNumber = number;
     LevelEditing& editing = army_Manager.levelEditing;
     editing.editLevel = true;
     editing.refreshGridSize = refreshGridSize;
@@ -19,7 +20,13 @@ void LevelEditor::LoadEditLevel(const LevelValues& editLevelValue, bool refreshG
 }
 
 void LevelEditor::OnApplicationQuit() {
+    const LevelEditing& editing = army_Manager.levelEditing;
     LogInfo("The edited grid: {}", army_Manager.grid_Manager->SetGrid());
+    if (!editing.leftOut.empty()) LogWarning("It leaves out {}, which lay outside the grid", editing.LeftOutText());
+    if (editedNumber > 0) {
+        LogInfo("To keep the troops' levels of level {}, give `content level-from-grid` the option --level {}",
+                editedNumber, editedNumber);
+    }
 }
 
 }  // namespace muster

@@ -224,6 +224,22 @@ TEST_F(DragTest, LevelEditingLiftsTheLimitsAndSavesNothing) {
     EXPECT_EQ(PlayerPrefs_Saves::LoadGrid(), ".|0|0|Knight");
 }
 
+TEST_F(DragTest, AnEditedLevelOnAGridOfAnotherSizeNamesTheTroopsThatItCannotHold) {
+    // The grid of a new level runs from -8 to 8: the knight stands beyond it, and the giant's last column too.
+    const LevelEditing editing{
+        .setLevels = true, .editLevel = true, .refreshGridSize = true, .grid = ".|9|0|Knight.|0|0|Archer.|0|7|Giant"};
+    Open("", editing);
+    EXPECT_EQ(Grid().Corners(), editing.corners);
+    EXPECT_EQ(Grid().SetGrid(), ".|0|0|Archer");
+    EXPECT_EQ(Kinds().levelEditing.LeftOutText(), "the Knight at (9, 0), the Giant at (0, 7)");
+    EXPECT_EQ(Kinds().currentArmy, Cost(Army::Archer));
+
+    // A grid of the level's own size holds it whole.
+    Open("", {.setLevels = true, .editLevel = true, .grid = editing.grid});
+    EXPECT_EQ(Grid().SetGrid(), ".|0|0|Archer.|9|0|Knight.|0|7|Giant");
+    EXPECT_THAT(Kinds().levelEditing.leftOut, testing::IsEmpty());
+}
+
 TEST_F(DragTest, RandomFingersNeverLoseCountOfTheArmy) {
     levels[0].maxArmy = 60;
     Open();
