@@ -8,6 +8,7 @@
 #include "engine/core/data.h"
 #include "engine/core/paths.h"
 #include "engine/render/model.h"
+#include "engine/render/model_file.h"
 #include "engine/render/particle_effect.h"
 #include "ui/environment/scenery.h"
 
@@ -52,11 +53,26 @@ void CheckFolder(const std::string& folder, int budget) {
 
 }  // namespace
 
+void CheckModelsDrawAlone(const std::string& folder) {
+    for (const std::string& name : ListFiles(folder, ".json")) {
+        if (name == "palette") continue;
+        try {
+            ReadModel(DataNode::Load(fmt::format("{}/{}.json", folder, name)));
+        } catch (const DataError& error) {
+            throw DataError(
+                fmt::format("{}; every model must draw on its own, so a shared part lists the default of "
+                            "each colour that it names",
+                            error.what()));
+        }
+    }
+}
+
 void CheckScenery(const GameContent& content) {
     AnimatorLibrary::Get("scenery");
     for (const auto& [type, place] : content.places) CheckPlace(type, place);
     CheckFolder("camps", kCampTriangles);
     CheckFolder("castles", kCastleTriangles);
+    CheckModelsDrawAlone(DataPath("models"));
 }
 
 }  // namespace muster::content

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace muster {
 
 struct GameContent;
@@ -19,6 +21,9 @@ void CheckOnline(const GameContent& content);
 void CheckScenery(const GameContent& content);
 void CheckSounds(const GameContent& content);
 void CheckTroopArt(const GameContent& content);
+
+/// Checks that every model file of `folder` draws on its own, as docs/models.md asks of shared parts.
+void CheckModelsDrawAlone(const std::string& folder);
 
 /// Logs where each layout puts each camp, then checks that none overlap.
 void ListCamps(const GameContent& content);
