@@ -70,22 +70,25 @@ Grid_Manager::Grid_Manager(Army_Manager& army_Manager, GameObject& root)
 
 void Grid_Manager::Start() {
     const LevelEditing& editing = army_Manager.levelEditing;
-    if (editing.setLevels && editing.editLevel) army_Manager.SetGridArmyPlayer(EditedGridWithin(), false);
+    if (editing.setLevels && editing.editLevel) {
+        army_Manager.SetGridArmyPlayer(editing.grid, false);
+        if (const std::vector<GridRecord> leftOut = TroopsLeftOut(); !leftOut.empty()) {
+            LogWarning("The grid from ({}, {}) to ({}, {}) cannot hold {}: the grid text leaves out what stands off it",
+                       bottomLeftCell.x, bottomLeftCell.z, topRightCell.x, topRightCell.z, DescribeTroops(leftOut));
+        }
+    }
     LoadSelectedGrid();
 }
 
-std::string Grid_Manager::EditedGridWithin() {
-    LevelEditing& editing = army_Manager.levelEditing;
-    std::vector<GridRecord> kept;
-    for (const GridRecord& troop : ReadGrid(editing.grid).records) {
-        const bool fits = Corners().Contains(Footprint(troop.cell, army_Manager.roster[troop.army].cellType));
-        (fits ? kept : editing.leftOut).push_back(troop);
+std::vector<GridRecord> Grid_Manager::TroopsLeftOut() const {
+    std::vector<GridRecord> leftOut;
+    for (const TroopObject* troop : CampTroops()) {
+        const CellID primary = CellsOf(*troop).bottomLeftCell;
+        const Cell* cell = Grid.GetCellValues(primary);
+        if (!cell || !cell->IsPrimary() || cell->troop_TR.Get() != troop)
+            leftOut.push_back({primary, troop->kind.army});
     }
-    if (!editing.leftOut.empty()) {
-        LogWarning("The grid from ({}, {}) to ({}, {}) cannot hold {}, which are left out of the edited grid",
-                   bottomLeftCell.x, bottomLeftCell.z, topRightCell.x, topRightCell.z, editing.LeftOutText());
-    }
-    return WriteGrid(kept);
+    return leftOut;
 }
 
 void Grid_Manager::LoadSelectedGrid() {

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "state/army_text.h"
 #include "state/footprint.h"
 
 namespace muster {
@@ -19,11 +17,6 @@ struct LevelEditing {
     std::string grid;
     /// The size of the grid for a new level.
     CellRect corners{{-8, -8}, {8, 8}};
-    /// The troops of `grid` that the camp grid could not hold whole, and so left out of the edited grid.
-    std::vector<GridRecord> leftOut;
-
-    /// Names the troops left out, as "the Knight at (9, 0), the Archer at (-10, 2)".
-    std::string LeftOutText() const;
 };
 
 }  // namespace muster

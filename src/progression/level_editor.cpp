@@ -3,6 +3,7 @@
 #include "army/army_manager.h"
 #include "army/grid_manager.h"
 #include "engine/core/log.h"
+#include "state/army_text.h"
 
 namespace muster {
 
@@ -20,9 +21,9 @@ void LevelEditor::LoadEditLevel(int number, const LevelValues& editLevelValue, b
 }
 
 void LevelEditor::OnApplicationQuit() {
-    const LevelEditing& editing = army_Manager.levelEditing;
     LogInfo("The edited grid: {}", army_Manager.grid_Manager->SetGrid());
-    if (!editing.leftOut.empty()) LogWarning("It leaves out {}, which lay outside the grid", editing.LeftOutText());
+    if (const std::vector<GridRecord> leftOut = army_Manager.grid_Manager->TroopsLeftOut(); !leftOut.empty())
+        LogWarning("It leaves out {}, which stand off the grid", DescribeTroops(leftOut));
     if (editedNumber > 0) {
         LogInfo("To keep the troops' levels of level {}, give `content level-from-grid` the option --level {}",
                 editedNumber, editedNumber);
