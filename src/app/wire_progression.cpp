@@ -42,7 +42,7 @@ void AddLevelEditor(MainScene& scene) {
     Settings::Field("editLevel").Require(number >= 0 && number <= std::ssize(levels), "must be a level's number, or 0");
 
     auto& editor = scene.root.Add<LevelEditor>(*scene.army_Manager);
-    if (number > 0) editor.LoadEditLevel(levels[number - 1], Settings::Get<bool>("refreshGridSize"));
+    if (number > 0) editor.LoadEditLevel(number, levels[number - 1], Settings::Get<bool>("refreshGridSize"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "army/army_manager.h"
+#include "engine/core/log.h"
 #include "engine/render/decal.h"
 #include "engine/render/model_renderer.h"
 #include "engine/scene/collider.h"
@@ -69,8 +70,25 @@ Grid_Manager::Grid_Manager(Army_Manager& army_Manager, GameObject& root)
 
 void Grid_Manager::Start() {
     const LevelEditing& editing = army_Manager.levelEditing;
-    if (editing.setLevels && editing.editLevel) army_Manager.SetGridArmyPlayer(editing.grid, false);
+    if (editing.setLevels && editing.editLevel) {
+        army_Manager.SetGridArmyPlayer(editing.grid, false);
+        if (const std::vector<GridRecord> leftOut = TroopsLeftOut(); !leftOut.empty()) {
+            LogWarning("The grid from ({}, {}) to ({}, {}) cannot hold {}: the grid text leaves out what stands off it",
+                       bottomLeftCell.x, bottomLeftCell.z, topRightCell.x, topRightCell.z, DescribeTroops(leftOut));
+        }
+    }
     LoadSelectedGrid();
+}
+
+std::vector<GridRecord> Grid_Manager::TroopsLeftOut() const {
+    std::vector<GridRecord> leftOut;
+    for (const TroopObject* troop : CampTroops()) {
+        const CellID primary = CellsOf(*troop).bottomLeftCell;
+        const Cell* cell = Grid.GetCellValues(primary);
+        if (!cell || !cell->IsPrimary() || cell->troop_TR.Get() != troop)
+            leftOut.push_back({primary, troop->kind.army});
+    }
+    return leftOut;
 }
 
 void Grid_Manager::LoadSelectedGrid() {

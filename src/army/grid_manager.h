@@ -7,6 +7,7 @@
 
 #include "army/cell.h"
 #include "engine/scene/component.h"
+#include "state/army_text.h"
 
 namespace muster {
 
@@ -78,6 +79,8 @@ public:
 
     /// The grid text of the camp grid.
     std::string SetGrid() const;
+    /// The camp's troops that `SetGrid` leaves out, since they stand off the grid.
+    std::vector<GridRecord> TroopsLeftOut() const;
     /// The rectangle around the troops of a grid text and the cell (0, 0).
     CellRect SetGridCorners(std::string_view grid) const;
 

@@ -13,13 +13,15 @@ public:
     /// Switches the army field to editing; make it before the field wakes.
     explicit LevelEditor(Army_Manager& army_Manager);
 
-    /// Starts from this level's army, on a grid of its size unless `refreshGridSize`.
-    void LoadEditLevel(const LevelValues& editLevelValue, bool refreshGridSize);
+    /// Starts from the army of the level of that number, on a grid of its size unless `refreshGridSize`.
+    void LoadEditLevel(int number, const LevelValues& editLevelValue, bool refreshGridSize);
 
     void OnApplicationQuit() override;
 
 private:
     Army_Manager& army_Manager;
+    /// The number of the level being edited; 0 for a new one.
+    int editedNumber = 0;
 };
 
 }  // namespace muster

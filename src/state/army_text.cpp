@@ -80,6 +80,14 @@ std::string WriteGrid(std::span<const GridRecord> records) {
     return grid;
 }
 
+std::string DescribeTroops(std::span<const GridRecord> records) {
+    std::string text;
+    for (const auto& [cell, army] : records) {
+        text += fmt::format("{}the {} at ({}, {})", text.empty() ? "" : ", ", EnumName(army), cell.x, cell.z);
+    }
+    return text;
+}
+
 ArmyText<ArmyValues> ReadSummary(std::string_view summary) {
     ArmyText<ArmyValues> result;
     const auto pieces = Split(summary, '|');

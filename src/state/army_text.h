@@ -35,6 +35,8 @@ struct ArmyText {
 /// `kMaxCellCoordinate` or repeats an earlier record's cell is skipped and reported.
 ArmyText<GridRecord> ReadGrid(std::string_view grid);
 std::string WriteGrid(std::span<const GridRecord> records);
+/// Names troops for a person, as "the Knight at (9, 0), the Archer at (-10, 2)".
+std::string DescribeTroops(std::span<const GridRecord> records);
 
 /// Reads an army summary such as "Knight:3:2|Giant:1:1|" into entries with `nameID`, `army`, `rarity`, `armyCount` and
 /// one `ArmyLevel`, held to the levels that exist. A malformed entry is skipped and reported; one of an unknown kind

@@ -182,6 +182,26 @@ TEST_F(DragTest, LevelEditingLiftsTheLimitsAndSavesNothing) {
     EXPECT_EQ(PlayerPrefs_Saves::LoadGrid(), ".|0|0|Knight");
 }
 
+TEST_F(DragTest, AnEditedLevelOnAGridOfAnotherSizeNamesTheTroopsThatItsTextLeavesOut) {
+    // The grid of a new level runs from -8 to 8: the knight stands beyond it, while the giant only hangs over its edge.
+    const LevelEditing editing{
+        .setLevels = true, .editLevel = true, .refreshGridSize = true, .grid = ".|9|0|Knight.|0|0|Archer.|0|7|Giant"};
+    Open("", editing);
+    EXPECT_EQ(Grid().Corners(), editing.corners);
+    EXPECT_EQ(Grid().SetGrid(), ".|0|0|Archer.|0|7|Giant");
+    EXPECT_EQ(DescribeTroops(Grid().TroopsLeftOut()), "the Knight at (9, 0)");
+
+    // Brought onto the grid, it is in the text again.
+    Drag(OnScreen({9, 0, 0}), AtCell(5, 0));
+    EXPECT_EQ(Grid().SetGrid(), ".|0|0|Archer.|5|0|Knight.|0|7|Giant");
+    EXPECT_THAT(Grid().TroopsLeftOut(), testing::IsEmpty());
+
+    // A grid of the level's own size holds it whole.
+    Open("", {.setLevels = true, .editLevel = true, .grid = editing.grid});
+    EXPECT_EQ(Grid().SetGrid(), ".|0|0|Archer.|9|0|Knight.|0|7|Giant");
+    EXPECT_THAT(Grid().TroopsLeftOut(), testing::IsEmpty());
+}
+
 TEST_F(DragTest, RandomFingersNeverLoseCountOfTheArmy) {
     levels[0].maxArmy = 60;
     Open();

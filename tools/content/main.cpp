@@ -22,6 +22,7 @@ struct Operands {
     std::vector<std::string> names;
     std::string name;
     std::string file;
+    int number = 0;
     SheetOptions sheet;
 };
 
@@ -61,7 +62,9 @@ void AddCampaignCommands(CLI::App& commandLine, Operands& operands) {
     CLI::App* level =
         commandLine.add_subcommand("level-from-grid", "Prints a grid text as a level's formation and army");
     level->add_option("grid", operands.name, "Such as .|0|0|Knight.|0|1|Archer")->required();
-    level->callback([&] { PrintLevelFromGrid(GameContent(), operands.name); });
+    level->add_option("--level", operands.number,
+                      "The number of the level that the grid replaces, whose levels it keeps");
+    level->callback([&] { PrintLevelFromGrid(GameContent(), operands.name, operands.number); });
 
     CLI::App* troops = commandLine.add_subcommand("troops", "Lists the troops' numbers at every level");
     troops->add_option("kinds", operands.names, "Such as Knight,Archer; all of them without")->delimiter(',');

@@ -38,5 +38,11 @@ void CheckSounds(const GameContent& content);
 void CheckTroopArt(const GameContent& content);
 void CheckTriangleBudgets(const GameContent& content);
 void CheckAllClipsAreUsed(const GameContent& content);
+/// Every model of data/models, a shared part included, draws on its own.
+void CheckSharedModelParts(const GameContent& content);
+
+/// Checks that every model file of `folder` draws on its own, as docs/models.md asks of shared parts: a part lists the
+/// default of each colour that it names. In play the parts are only drawn inside the models that set those colours.
+void CheckModelsDrawAlone(const std::string& folder);
 
 }  // namespace muster

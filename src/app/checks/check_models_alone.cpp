@@ -1,0 +1,28 @@
+#include <fmt/core.h>
+
+#include "app/checks/content_checks.h"
+#include "engine/core/data.h"
+#include "engine/core/paths.h"
+#include "engine/render/model_file.h"
+
+namespace muster {
+
+void CheckModelsDrawAlone(const std::string& folder) {
+    for (const std::string& name : ListFiles(folder, ".json")) {
+        if (name == "palette") continue;
+        try {
+            ReadModel(DataNode::Load(fmt::format("{}/{}.json", folder, name)));
+        } catch (const DataError& error) {
+            throw DataError(
+                fmt::format("{}; every model must draw on its own, so a shared part lists the default of "
+                            "each colour that it names",
+                            error.what()));
+        }
+    }
+}
+
+void CheckSharedModelParts(const GameContent&) {
+    CheckModelsDrawAlone(DataPath("models"));
+}
+
+}  // namespace muster
