@@ -136,6 +136,9 @@ CASES = [
     ("a camp over its triangles", ART,
      edit("models/camps/Giants_1.json", lambda model: model["parts"].append({"sphere": 1, "sides": 64, "rings": 32, "color": "#808080"})),
      ["models/camps/Giants_1.json", "triangles"]),
+    ("a shared part without the default of a colour that it names", ART,
+     edit("models/building/bailey.json", lambda model: model["palette"].pop("paving")),
+     ["models/building/bailey.json", "paving"]),
 ]
 
 
