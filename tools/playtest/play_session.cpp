@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/store/preference_file.h"
+
 namespace muster::playtest {
 
 PlaySession::PlaySession(SessionOptions options)
@@ -12,7 +14,12 @@ PlaySession::PlaySession(SessionOptions options)
                 .repeatable = true}) {
     std::vector<std::string>& overrides = this->options.launch.overrides;
     for (std::string& setting : services.StartMissing(overrides)) overrides.push_back(std::move(setting));
-    Current();
+    try {
+        Current();
+    } catch (const StoreError&) {
+        // Saves that cannot be opened, or that another game holds: `launch` tries again, and says why.
+        game.reset();
+    }
 }
 
 PlaySession::~PlaySession() {
