@@ -7,6 +7,7 @@
 #include "engine/store/prefs_cipher.h"
 #include "state/event_manager.h"
 #include "state/general_functions.h"
+#include "state/saved_forms.h"
 
 namespace muster {
 
@@ -14,7 +15,8 @@ namespace muster {
 /// world.
 struct GameState {
     /// An empty `saveFolder` keeps the saves in memory only.
-    GameState(const std::filesystem::path& saveFolder, std::uint64_t seed) : store(saveFolder), shuffler(~seed) {}
+    GameState(const std::filesystem::path& saveFolder, std::uint64_t seed)
+        : store(saveFolder, SavedForms()), shuffler(~seed) {}
 
     PrefsCipher cipher{CipherSettings::FromSettings()};
     PreferenceStore store;

@@ -6,7 +6,9 @@
 #include "engine/gui/inspection.h"
 #include "engine/gui/label.h"
 #include "engine/gui/pointer_router.h"
+#include "engine/store/preference_store.h"
 #include "playtest/disk_faults.h"
+#include "state/saved_forms.h"
 #include "support/game_fixture.h"
 #include "support/store_pages.h"
 
@@ -22,8 +24,17 @@ using testing::ThrowsMessage;
 
 class SavesOnDisk : public GameFixture {
 protected:
-    std::filesystem::path Database() const { return saves.Path() / "preferences.db"; }
+    std::filesystem::path Database() const { return options.launch.saves / "preferences.db"; }
 };
+
+/// A player some way into the game, with some of each sort of save.
+constexpr std::string_view kSomeProgress =
+    "preset TermsAccepted 1\n preset TutorialStep 10\n preset LevelsCompleted 5\n preset PlayerLevel 3\n"
+    "preset ArmyValues_Archer 2|1|True\n preset ArmyValues_Knight 2|2|True\n preset ArmyValues_Spear_Man 2|0|True\n"
+    "preset ArmyValues_Musketeer 2|0|True\n preset ArmyValues_Shield_Man 1|1|True\n preset ArmyValues_Crossbow "
+    "1|1|True\n"
+    "preset Grid1 .|3|-1|Knight.|3|0|Knight.|3|1|Knight.|2|-1|Spear_Man.|2|0|Spear_Man.|2|1|Spear_Man.|0|-1|Archer."
+    "|0|0|Archer.|0|1|Archer.|-1|0|Musketeer.|-1|1|Musketeer\n preset Gold 12345\n launch\n until Camp_Gui\n wait 1";
 
 TEST_F(SavesOnDisk, ALogThatThePlayerMayNotWriteStopsTheGameAtItsStart) {
     LaunchToCamp();
@@ -111,6 +122,59 @@ TEST_F(SavesOnDisk, ADamagedKeyIndexCostsNoProgress) {
     EXPECT_TRUE(std::filesystem::exists(Database().string() + ".damaged-1"));
     EndSession();
     EXPECT_EQ(CountRows(Database()), rows);
+}
+
+TEST_F(SavesOnDisk, EveryRowThatTheGameWritesHasTheFormOfItsKey) {
+    Play(std::string(kSomeProgress) + "\n tap camp_Gui.siege_Btn\n wait 1\n quit");
+    const Preferences rows = PreferenceFile(Database()).ReadAll();
+    EXPECT_GT(rows.size(), 60u);
+    const StoredForms forms = SavedForms();
+    for (const auto& [key, value] : rows) EXPECT_TRUE(forms.isKey(key) && forms.opens(key, value)) << key;
+}
+
+TEST_F(SavesOnDisk, SavesWithRowsThatDoNotReadStartFreshAndSaySo) {
+    const struct {
+        const char* damage;
+        int offset;
+        std::string bytes;
+    } cases[] = {
+        // Rows without a key or value, and keys cut short.
+        {"the end of the first leaf of the table, zeroed", -1500, std::string(1500, '\0')},
+        {"the first leaf of the table, with cells lost", kCellCountOffset, std::string("\0\1", 2)},
+    };
+    for (const auto& [damage, offset, bytes] : cases) {
+        const TempFolder device;
+        options.launch.saves = device.Path();
+        Play(std::string(kSomeProgress) + "\n quit");
+        EndSession();
+        WriteIntoPage(Database(), FirstLeafPage(Database(), "preferences"), offset, bytes);
+        ASSERT_GT(CountRows(Database()), 0) << damage;
+
+        testing::internal::CaptureStderr();
+        Play("launch\n wait 1");
+        const std::string log = testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, HasSubstr("not all of their values can be read")) << damage;
+        EXPECT_THAT(log, testing::Not(HasSubstr("could still be read"))) << damage;
+        EXPECT_EQ(Play("state"), "Startup") << damage;
+        EXPECT_EQ(Play("saved Gold"), nullptr) << damage;
+        EXPECT_TRUE(std::filesystem::exists(Database().string() + ".damaged-1")) << damage;
+        EndSession();
+    }
+}
+
+TEST_F(SavesOnDisk, ASecondGameOnTheSameSavesIsRefusedAtItsLaunch) {
+    Play("preset TermsAccepted 1\n preset TutorialStep 10\n launch\n until Camp_Gui\n place Knight 2 2\n wait 1");
+    {
+        playtest::PlaySession second(options);
+        EXPECT_THAT([&] { RunCommand(second, "launch"); },
+                    ThrowsMessage<StoreError>(HasSubstr("in use by another game")));
+    }
+    const Json grid = Play("saved Grid1");
+    EXPECT_EQ(grid, ".|2|2|Knight");
+    EndSession();
+    playtest::PlaySession second(options);
+    RunCommand(second, "launch");
+    EXPECT_EQ(RunCommand(second, "saved Grid1"), grid);
 }
 
 }  // namespace

@@ -124,38 +124,56 @@ TEST_F(StoreTest, AFailedCommitGoesWithTheNext) {
     EXPECT_EQ(OnDisk().size(), 2u);
 }
 
-TEST_F(StoreTest, ADamagedFileIsSetAsideUnchangedAndItsRowsKeptWhereAllOfThemRead) {
+TEST_F(StoreTest, ADamagedFileIsSetAsideUnchangedAndItsRowsKeptOnlyWhereEveryOneOfThemReads) {
+    const std::string value(60, 'x');
+    // Keys of digits only, and values of 60 letters.
+    const StoredForms forms{
+        .isKey = [](std::string_view key) { return !key.empty() && std::ranges::all_of(key, ::isdigit); },
+        .opens = [&](std::string_view, const PreferenceValue& stored) { return stored == PreferenceValue(value); },
+    };
     {
         PreferenceStore store(folder.Path());
-        for (int i = 0; i < 400; ++i) PlayerPrefs::SetString(std::to_string(i), std::string(60, 'x'));
+        for (int i = 0; i < 400; ++i) PlayerPrefs::SetString(std::to_string(i), value);
         store.CommitAll();
     }
     const std::string sound = ReadFile(file);
-    const auto damaged = [&](const std::string& tree) {
-        DamagePage(file, tree);
+    const int leaf = FirstLeafPage(file, "preferences");
+    const auto damaged = [&](const std::function<void()>& damage) {
+        damage();
         const std::string bytes = ReadFile(file);
         std::ofstream(file, std::ios::binary) << sound;
         return bytes;
     };
+    const auto inLeaf = [&](int offset, const std::string& bytes) {
+        return damaged([&] { WriteIntoPage(file, leaf, offset, bytes); });
+    };
     const struct {
         const char* damage;
         std::string bytes;
+        bool readsWithoutComplaint;
         std::size_t rowsKept;
     } cases[] = {
-        {"no database", "this is no database, however long one looks at it", 0},
-        {"half of it", sound.substr(0, sound.size() / 2), 0},
-        {"the table's first page", damaged("preferences"), 0},
-        {"the key index's first page", damaged(kKeyIndex), 400},
+        {"no database", "this is no database, however long one looks at it", false, 0},
+        {"half of it", sound.substr(0, sound.size() / 2), false, 0},
+        {"the table's first page", damaged([&] { DamagePage(file, "preferences"); }), false, 0},
+        // Rows without a key or value.
+        {"the end of a leaf of the table, zeroed", inLeaf(-1500, std::string(1500, '\0')), true, 0},
+        // Keys cut short, and values with holes.
+        {"the middle of a leaf of the table, zeroed", inLeaf(2000, std::string(40, '\0')), true, 0},
+        {"a leaf of the table that lost cells", inLeaf(kCellCountOffset, std::string("\0\1", 2)), true, 0},
+        {"the key index's first page", damaged([&] { DamagePage(file, kKeyIndex); }), true, 400},
     };
     int number = 0;
-    for (const auto& [damage, bytes, rowsKept] : cases) {
+    for (const auto& [damage, bytes, readsWithoutComplaint, rowsKept] : cases) {
         std::ofstream(file, std::ios::binary) << bytes;
-        ASSERT_EQ(CountRows(file), rowsKept ? 400 : -1) << damage;
+        ASSERT_EQ(CountRows(file) >= 0, readsWithoutComplaint) << damage;
         testing::internal::CaptureStderr();
-        PreferenceStore store(folder.Path());
-        EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(rowsKept ? "kept as" : "set aside")) << damage;
+        PreferenceStore store(folder.Path(), forms);
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    HasSubstr(rowsKept ? "all 400 of their values could still be read" : "starts fresh"))
+            << damage;
         EXPECT_TRUE(ReadFile(file.string() + ".damaged-" + std::to_string(++number)) == bytes) << damage;
-        EXPECT_EQ(PlayerPrefs::GetString("399"), rowsKept ? std::string(60, 'x') : "") << damage;
+        EXPECT_EQ(PlayerPrefs::GetString("399"), rowsKept ? value : "") << damage;
         PlayerPrefs::SetInt("fresh", 1);
         store.CommitAll();
         EXPECT_EQ(OnDisk().size(), rowsKept + 1) << damage;
@@ -196,6 +214,47 @@ TEST_F(StoreTest, SavesThatCannotBeWrittenStopTheStartAndAreNamed) {
     std::filesystem::remove(file);
     std::filesystem::create_directory(file);
     EXPECT_THAT([&] { PreferenceStore store(folder.Path()); }, ThrowsMessage<StoreError>(HasSubstr("preferences.db")));
+}
+
+TEST_F(StoreTest, AFullDiskAtTheStartIsNamedAsSuch) {
+    {
+        PreferenceStore store(folder.Path());
+        PlayerPrefs::SetInt("kept", 1);
+        store.CommitAll();
+    }
+    for (const std::filesystem::path& saves : {folder.Path(), folder.Path() / "new"}) {
+        const ScopedDiskFault full(DiskFault::Full);
+        EXPECT_THAT([&] { PreferenceStore store(saves); },
+                    ThrowsMessage<DiskFullError>(AllOf(HasSubstr("the disk is full"), HasSubstr(saves.string()),
+                                                       testing::Not(HasSubstr("writable")))))
+            << saves;
+    }
+    const PreferenceStore store(folder.Path());
+    EXPECT_EQ(PlayerPrefs::GetInt("kept"), 1);
+}
+
+TEST_F(StoreTest, OneStoreAtATimeHoldsTheFolderAndAKilledOneLetsGo) {
+    {
+        const PreferenceStore first(folder.Path());
+        EXPECT_THAT([&] { PreferenceStore second(folder.Path()); },
+                    ThrowsMessage<FolderInUseError>(HasSubstr("in use by another game")));
+    }
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t game = fork();
+    if (game == 0) {
+        const PreferenceStore store(folder.Path());
+        if (write(ready[1], "!", 1) != 1) _exit(1);
+        pause();
+    }
+    char signal = 0;
+    ASSERT_EQ(read(ready[0], &signal, 1), 1);
+    EXPECT_THAT([&] { PreferenceStore store(folder.Path()); }, ThrowsMessage<FolderInUseError>(HasSubstr("in use")));
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    EXPECT_NO_THROW(PreferenceStore store(folder.Path()));
 }
 
 constexpr int kKeysPerFrame = 40;

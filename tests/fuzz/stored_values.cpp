@@ -4,16 +4,19 @@
 #include "engine/store/prefs_cipher.h"
 #include "fuzz/fuzzed_game.h"
 #include "state/save_keys.h"
+#include "state/saved_forms.h"
 #include "ui/camp/camp_gui.h"
 #include "ui/ui_manager.h"
 
 namespace muster {
 namespace {
 
-void Store(std::string_view pair) {
+void Store(std::string_view pair, const StoredForms& forms) {
     const size_t equals = pair.find('=');
     const std::string_view value = pair.substr(equals + 1);
     PrefsCipher::Current().Decipher(value);
+    // As a rescue of damaged saves reads them.
+    if (forms.isKey(pair.substr(0, equals))) forms.opens(pair.substr(0, equals), std::string(value));
     const auto key = FindSaveKey(pair.substr(0, equals));
     if (!key) return;
     const auto number = ParseInt(value);
@@ -24,7 +27,8 @@ void Store(std::string_view pair) {
 
 void Fuzz(const std::string& input) {
     FuzzedGame game;
-    for (const std::string_view pair : Split(input, ';')) Store(pair);
+    const StoredForms forms = SavedForms();
+    for (const std::string_view pair : Split(input, ';')) Store(pair, forms);
     game.LaunchToCamp();
 
     Ui_Manager& ui = *game.Scene().ui_Manager;

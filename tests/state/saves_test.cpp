@@ -9,6 +9,7 @@
 #include "state/player_prefs_saves.h"
 #include "state/player_prefs_settings.h"
 #include "state/save_manager.h"
+#include "state/saved_forms.h"
 #include "support/saves_fixture.h"
 
 namespace muster {
@@ -171,6 +172,48 @@ TEST(ShuffleTest, ShortListsDrawNothingAndEveryOrderComesUp) {
         orders.insert(three);
     }
     EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST_F(SavesTest, ARowReadsOnlyWithAKeyOfTheGamesFormAndAValueThatOpensAsItsType) {
+    const PrefsCipher& cipher = PrefsCipher::Current();
+    const auto stored = [&](const std::string& salt, std::string_view key) {
+        return PrefsCipher::StoredKey(salt, key);
+    };
+    const std::string gold = stored(cipher.settings.intSalt, "Gold");
+    const std::string quit = stored(cipher.settings.textSalt, "QuitTime");
+    const std::string grid = stored(cipher.settings.textSalt, "Grid1");
+    const std::string knight = stored(cipher.settings.textSalt, "ArmyValues_Knight");
+    const struct {
+        std::string key;
+        PreferenceValue value;
+        bool reads;
+    } rows[] = {
+        {"TermsAccepted", 1, true},
+        {"TermsAccepted", "1", false},
+        {"Name", "Zoë", true},
+        {"Name", "Zo\xC3", false},
+        {"Name", std::string("Pl\0yer", 6), false},
+        {"Name", "\xED\xA0\x80", false},  // a surrogate
+        {"Name", "\xC0\xAF", false},      // an overlong slash
+        {"Nam", "Zoë", false},
+        {gold, cipher.Encipher("-12"), true},
+        {gold, cipher.Encipher("12 gold"), false},
+        {gold, 12, false},
+        {gold, "", true},
+        {gold, "not base64!", false},
+        {gold.substr(0, 39), cipher.Encipher("12"), false},
+        {gold.substr(0, 39) + "G", cipher.Encipher("12"), false},
+        {quit, cipher.Encipher("2030-01-01T12:00:00Z"), true},
+        {quit, cipher.Encipher("soon"), false},
+        {grid, cipher.Encipher(".|0|0|Knight"), true},
+        {knight, cipher.Encipher("2|1|True"), true},
+        {knight, cipher.Encipher("2|1\xFF"), false},
+    };
+    const StoredForms forms = SavedForms();
+    for (const auto& [key, value, reads] : rows) {
+        EXPECT_EQ(forms.isKey(key) && forms.opens(key, value), reads)
+            << testing::PrintToString(key) << " " << testing::PrintToString(value.index());
+    }
 }
 
 }  // namespace

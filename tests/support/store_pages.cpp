@@ -42,6 +42,23 @@ void DamagePage(const std::filesystem::path& database, const std::string& tree) 
     ASSERT_TRUE(file.flush());
 }
 
+int FirstLeafPage(const std::filesystem::path& database, const std::string& tree) {
+    const Connection connection = Open(database);
+    return Number(connection.get(),
+                  "SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY pageno LIMIT 1", tree);
+}
+
+void WriteIntoPage(const std::filesystem::path& database, int page, int offset, const std::string& bytes) {
+    ASSERT_FALSE(std::filesystem::exists(database.string() + "-wal")) << "the store is still open";
+    const int pageSize = Number(Open(database).get(), "PRAGMA page_size");
+    ASSERT_GT(page, 1);
+    ASSERT_LE(static_cast<int>(bytes.size()), pageSize);
+    std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(page - 1) * pageSize + (offset < 0 ? pageSize + offset : offset));
+    file << bytes;
+    ASSERT_TRUE(file.flush());
+}
+
 int CountRows(const std::filesystem::path& database) {
     const Connection connection = Open(database);
     sqlite3_stmt* statement = nullptr;

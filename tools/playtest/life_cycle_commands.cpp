@@ -1,4 +1,6 @@
 #include "engine/core/enum_names.h"
+#include "engine/core/log.h"
+#include "engine/store/preference_file.h"
 #include "engine/tween/tween.h"
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
@@ -10,7 +12,13 @@ namespace {
 constexpr double kUsualPatience = 30;
 
 Json Launch(PlaySession& session, Arguments&) {
-    session.Launch();
+    try {
+        session.Launch();
+    } catch (const StoreError& error) {
+        // As the game does where it cannot open its saves.
+        LogError("{}", error.what());
+        throw;
+    }
     return nullptr;
 }
 

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/store/preference_file.h"
+
 namespace muster::playtest {
 
 PlaySession::PlaySession(SessionOptions options)
@@ -15,7 +17,8 @@ PlaySession::PlaySession(SessionOptions options)
     try {
         Current();
     } catch (const std::exception&) {
-        // Data or saves that the game refuses: `launch`, or whatever else makes the game, answers with the reason.
+        // Data or saves that the game refuses, or saves that another game holds: `launch`, or whatever else makes the
+        // game, tries again and answers with the reason.
     }
 }
 

@@ -29,6 +29,28 @@ std::string ToLower(std::string_view text) {
     return lower;
 }
 
+bool IsUtf8Text(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        // The bytes that follow a lead byte, and the least that its second byte may be, against overlong forms.
+        const int following = lead < 0x80   ? 0
+                              : lead < 0xC2 ? -1
+                              : lead < 0xE0 ? 1
+                              : lead < 0xF0 ? 2
+                              : lead < 0xF5 ? 3
+                                            : -1;
+        if (lead == 0 || following < 0 || text.size() - at <= static_cast<std::size_t>(following)) return false;
+        const unsigned char lowest = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char highest = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+        for (int index = 1; index <= following; ++index) {
+            const auto next = static_cast<unsigned char>(text[at + index]);
+            if (next < (index == 1 ? lowest : 0x80) || next > (index == 1 ? highest : 0xBF)) return false;
+        }
+        at += following + 1;
+    }
+    return true;
+}
+
 std::optional<int> ParseInt(std::string_view text) {
     text = Trim(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);

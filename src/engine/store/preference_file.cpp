@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 #include <optional>
 
@@ -40,6 +41,8 @@ public:
         sqlite3_reset(statement);
         return false;
     }
+
+    bool IsText(int column) const { return sqlite3_column_type(statement, column) == SQLITE_TEXT; }
 
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -92,15 +95,55 @@ void PreferenceFile::Open(int flags) {
     sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
 
-std::optional<Preferences> PreferenceFile::Rescue(const std::filesystem::path& path) try {
-    return PreferenceFile(path, AsItIs{}).ReadAll();
+std::optional<Preferences> PreferenceFile::Rescue(const std::filesystem::path& path, const StoredForms& forms) try {
+    PreferenceFile file(path, AsItIs{});
+    Preferences values;
+    {
+        // From the table itself, so that a damaged index costs no row.
+        Statement rows(file, "SELECT key, value FROM preferences NOT INDEXED");
+        while (rows.Step()) {
+            // Cells that are partly overwritten read as rows without a key or value, or with a key cut short.
+            std::optional<PreferenceValue> value = rows.Value(1);
+            std::string key = rows.Text(0);
+            if (!rows.IsText(0) || !value || !forms.isKey(key) || !forms.opens(key, *value)) return std::nullopt;
+            values.emplace(std::move(key), std::move(*value));
+        }
+    }
+    // A table page that lost cells reads without complaint; its index still names what was in them.
+    for (const std::string& key : file.IndexedKeys()) {
+        if (forms.isKey(key) && !values.contains(key)) return std::nullopt;
+    }
+    return values;
 } catch (const StoreError&) {
     return std::nullopt;
 }
 
+std::vector<std::string> PreferenceFile::IndexedKeys() try {
+    std::vector<std::string> keys;
+    Statement index(*this, "SELECT key FROM preferences INDEXED BY sqlite_autoindex_preferences_1 ORDER BY key");
+    while (index.Step()) keys.push_back(index.Text(0));
+    return keys;
+} catch (const StoreError&) {
+    // The index is only a check here: the rows do not depend on it.
+    return {};
+}
+
+void PreferenceFile::Build(const std::filesystem::path& path, const Preferences& values) {
+    {
+        PreferenceFile file(path);
+        std::set<std::string> keys;
+        for (const auto& [key, value] : values) keys.insert(key);
+        file.Write(values, keys);
+        // Folds the log into the file, which closing then deletes.
+        file.Execute("PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    std::error_code ignored;
+    if (std::filesystem::exists(path.string() + "-wal", ignored))
+        throw StoreError(fmt::format("{}: its log could not be folded into it", path.string()));
+}
+
 Preferences PreferenceFile::ReadAll() {
     Preferences values;
-    // From the table itself, so that a damaged index costs no row.
     Statement rows(*this, "SELECT key, value FROM preferences NOT INDEXED");
     while (rows.Step()) {
         if (auto value = rows.Value(1)) values.emplace(rows.Text(0), std::move(*value));
@@ -149,6 +192,10 @@ void PreferenceFile::Execute(const char* sql) {
 
 void PreferenceFile::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    const int error = database ? sqlite3_system_errno(database.get()) : 0;
+    // The file layer reports some writes that found no room as input-output errors.
+    if (result == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
+        throw DiskFullError(fmt::format("{}: the disk is full", path.string()));
     const std::string message = fmt::format("{}: {}", path.string(), sqlite3_errstr(result));
     // Our statements are fixed, so a plain SQL error means that the table is not the one we made.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedStoreError(message);

@@ -8,7 +8,9 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 
@@ -27,6 +29,20 @@ class DamagedStoreError : public StoreError {
     using StoreError::StoreError;
 };
 
+/// The disk has no room for what the store must write.
+class DiskFullError : public StoreError {
+    using StoreError::StoreError;
+};
+
+/// What the application writes into the store, by which a row read back from a damaged file is known to be whole.
+struct StoredForms {
+    /// Whether the application writes a key of this form.
+    std::function<bool(std::string_view key)> isKey = [](std::string_view) { return true; };
+    /// Whether the value opens as the type that the application writes under this key.
+    std::function<bool(std::string_view key, const PreferenceValue& value)> opens =
+        [](std::string_view, const PreferenceValue&) { return true; };
+};
+
 /// The SQLite file of the preference store. Every operation throws StoreError when it fails.
 class PreferenceFile {
 public:
@@ -41,8 +57,13 @@ public:
     /// and changes no value; so it fails wherever a commit would, as it does where the log is read-only.
     void ProveWritable();
 
-    /// The rows of a file that fails the integrity check, leaving it unchanged. Null where any of them cannot be read.
-    static std::optional<Preferences> Rescue(const std::filesystem::path& path);
+    /// The rows of a file that fails the integrity check, leaving it unchanged. Null where any of them cannot be read:
+    /// where the table cannot be read to its end, where a row of it has no key or value of the form in `forms`, or
+    /// where the key index, as far as it reads, names a key of that form that the table lacks.
+    static std::optional<Preferences> Rescue(const std::filesystem::path& path, const StoredForms& forms);
+    /// Makes a store at `path`, where there is none, that holds `values` and nothing else, in the file alone: it leaves
+    /// no log beside it.
+    static void Build(const std::filesystem::path& path, const Preferences& values);
 
 private:
     class Statement;
@@ -55,6 +76,8 @@ private:
     PreferenceFile(std::filesystem::path path, AsItIs);
 
     void Open(int flags);
+    /// Every key that the key index holds, read from the index alone; empty where the index cannot be read.
+    std::vector<std::string> IndexedKeys();
     /// Undoes every change of `changes` when any of them, or the commit, fails.
     void InTransaction(const std::function<void()>& changes);
     void Execute(const char* sql);

@@ -2,9 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <array>
-
 #include "engine/core/log.h"
+#include "engine/store/store_rebuild.h"
 
 namespace muster {
 
@@ -15,41 +14,25 @@ namespace {
 void MakeFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
+    if (error == std::errc::no_space_on_device)
+        throw DiskFullError(fmt::format("{}: cannot make the save folder: the disk is full", folder.string()));
     if (error) throw StoreError(fmt::format("{}: cannot make the save folder: {}", folder.string(), error.message()));
-}
-
-/// What follows the database's name in those of its files: its own, its log's and its index's.
-constexpr std::array kSuffixes{"", "-wal", "-shm"};
-
-/// The store's files under another name, where they exist.
-void Rename(const std::string& from, const std::string& to) {
-    for (const char* suffix : kSuffixes) {
-        std::error_code error;
-        if (fs::exists(from + suffix)) fs::rename(from + suffix, to + suffix, error);
-        if (error) throw StoreError(fmt::format("{}: cannot be renamed: {}", from + suffix, error.message()));
-    }
-}
-
-/// The first "damaged" name that is free.
-std::string DamagedName(const std::string& path) {
-    std::string name;
-    for (int number = 1; name.empty() || fs::exists(name); ++number) name = fmt::format("{}.damaged-{}", path, number);
-    return name;
-}
-
-std::set<std::string> KeysOf(const Preferences& values) {
-    std::set<std::string> keys;
-    for (const auto& [key, value] : values) keys.insert(key);
-    return keys;
 }
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(const fs::path& folder) {
+PreferenceStore::PreferenceStore(const fs::path& folder, const StoredForms& forms) {
     if (folder.empty()) return;
     MakeFolder(folder);
     try {
-        Open(folder / "preferences.db");
+        lock.emplace(folder);
+        Open(folder / "preferences.db", forms);
+    } catch (const FolderInUseError&) {
+        throw;
+    } catch (const DiskFullError&) {
+        throw DiskFullError(fmt::format(
+            "The saves in {} cannot be written: the disk is full. Make room on it, then start the game again.",
+            folder.string()));
     } catch (const StoreError& error) {
         throw StoreError(
             fmt::format("The saves in {} cannot be written ({}). That folder and every file in it must "
@@ -58,35 +41,26 @@ PreferenceStore::PreferenceStore(const fs::path& folder) {
     }
 }
 
-void PreferenceStore::Open(const fs::path& path) {
+void PreferenceStore::Open(const fs::path& path, const StoredForms& forms) {
+    if (FinishRebuild(path)) LogWarning("The saves that were rebuilt when the game last stopped are now in place.");
     try {
         file = std::make_unique<PreferenceFile>(path);
         values = file->ReadAll();
     } catch (const DamagedStoreError& damage) {
         file.reset();
-        ReplaceDamaged(path, damage);
+        ReplaceDamaged(path, damage, forms);
     }
     file->ProveWritable();
 }
 
-void PreferenceStore::ReplaceDamaged(const fs::path& path, const DamagedStoreError& damage) {
-    std::optional<Preferences> rows = PreferenceFile::Rescue(path);
-    const std::string aside = DamagedName(path.string());
-    Rename(path.string(), aside);
-    try {
-        file = std::make_unique<PreferenceFile>(path);
-        if (rows) file->Write(*rows, KeysOf(*rows));
-    } catch (const StoreError&) {
-        // Where the new file cannot be written, the next start finds the damaged one where it was.
-        file.reset();
-        std::error_code ignored;
-        for (const char* suffix : kSuffixes) fs::remove(path.string() + suffix, ignored);
-        Rename(aside, path.string());
-        throw;
-    }
+void PreferenceStore::ReplaceDamaged(const fs::path& path, const DamagedStoreError& damage, const StoredForms& forms) {
+    std::optional<Preferences> rows = PreferenceFile::Rescue(path, forms);
+    const std::string aside = Rebuild(path, rows.value_or(Preferences{}));
+    file = std::make_unique<PreferenceFile>(path);
     if (!rows) {
         LogWarning(
-            "The saves are damaged ({}) and cannot be read. They were set aside as {}, and the game starts fresh.",
+            "The saves are damaged ({}), and not all of their values can be read. They were kept as {}, and the game "
+            "starts fresh.",
             damage.what(), aside);
         return;
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/core/facade.h"
+#include "engine/store/folder_lock.h"
 #include "engine/store/preference_file.h"
 
 namespace muster {
@@ -19,10 +20,11 @@ public:
     /// How long a commit that failed waits before it is tried again, flushed or not.
     static constexpr float kRetrySeconds = 1;
 
-    /// Opens `folder`/preferences.db, making both if need be, and writes to it once to show that it can. A damaged
-    /// file is set aside; the store starts with its rows where all of them can still be read, and empty otherwise.
-    /// Throws StoreError if the folder or the file cannot be written. Without a folder, it lives in memory only.
-    explicit PreferenceStore(const std::filesystem::path& folder = {});
+    /// Locks `folder` and opens `folder`/preferences.db, making both if need be, and writes to it once to show that it
+    /// can. A damaged file is set aside; the store starts with its rows where all of them read as `forms` says, and
+    /// empty otherwise. Throws FolderInUseError where another store holds the folder, DiskFullError where the disk has
+    /// no room, and StoreError if the folder or the file cannot be written. Without a folder, it lives in memory only.
+    explicit PreferenceStore(const std::filesystem::path& folder = {}, const StoredForms& forms = {});
 
     /// The value under `key`, or null.
     const PreferenceValue* Find(std::string_view key) const;
@@ -43,10 +45,11 @@ public:
 
 private:
     /// Reads the file, and writes to it once.
-    void Open(const std::filesystem::path& path);
+    void Open(const std::filesystem::path& path, const StoredForms& forms);
     /// Sets a damaged file aside, and starts from the rows that it still holds where all of them can be read.
-    void ReplaceDamaged(const std::filesystem::path& path, const DamagedStoreError& damage);
+    void ReplaceDamaged(const std::filesystem::path& path, const DamagedStoreError& damage, const StoredForms& forms);
 
+    std::optional<FolderLock> lock;
     std::unique_ptr<PreferenceFile> file;
     Preferences values;
     std::set<std::string> changedKeys;
