@@ -2,8 +2,6 @@
 
 #include <thread>
 
-#include "engine/store/preference_file.h"
-
 namespace muster::playtest {
 
 PlaySession::PlaySession(SessionOptions options)
