@@ -82,6 +82,8 @@ int Run(int argc, char** argv) {
             LogError("{}", *lost);
             return 1;
         }
+        // A game that could not start on its saves fails the run as the game's own start does, answered or not.
+        if (session.session->RefusedSaves()) return 1;
     }
     return played ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/store/preference_file.h"
+
 namespace muster::playtest {
 
 PlaySession::PlaySession(SessionOptions options)
@@ -45,7 +47,13 @@ Game& PlaySession::Running() {
 }
 
 void PlaySession::Launch() {
-    if (Current().IsRunning()) throw std::runtime_error("the game is already running");
+    try {
+        Current();
+    } catch (const StoreError& error) {
+        refusedSaves = error.what();
+        throw;
+    }
+    if (game->IsRunning()) throw std::runtime_error("the game is already running");
     game->Launch();
     Frame();
 }

@@ -61,6 +61,8 @@ public:
 
     /// Why the last changes of a game of this session could not be saved, however it ended; null while none was lost.
     const std::optional<std::string>& LostChanges() const { return lostChanges; }
+    /// Why a launch of this session found its saves refused, as where another game holds them; null while none did.
+    const std::optional<std::string>& RefusedSaves() const { return refusedSaves; }
 
     /// Lets one frame pass: in the game if it is not paused, and in the outside world either way. Throws when the game
     /// is not running, and when it ends in this frame without saving its last changes.
@@ -106,6 +108,7 @@ private:
     Screenshots screenshots;
     std::unique_ptr<Game> game;
     std::optional<std::string> lostChanges;
+    std::optional<std::string> refusedSaves;
 };
 
 }  // namespace muster::playtest
