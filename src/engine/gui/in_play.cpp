@@ -8,6 +8,7 @@
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
 #include "engine/gui/pointer_area.h"
+#include "engine/gui/pointer_router.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/render/screen.h"
 
@@ -211,6 +212,11 @@ std::vector<InPlay> WidgetsInPlay() {
         });
     }
     return found;
+}
+
+bool LiesUnderAnother(const InPlay& control) {
+    const Widget* hit = HitTest(control.rect.Center());
+    return hit && !IsWithin(hit, *control.widget) && !IsWithin(control.widget, *hit);
 }
 
 std::vector<ShownThrough> WorldLabelsShownThrough() {

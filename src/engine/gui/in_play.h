@@ -22,6 +22,11 @@ struct InPlay {
 /// (scroll views and pointer areas) take none. Each rectangle is cut to what its clip lets be seen.
 std::vector<InPlay> WidgetsInPlay();
 
+/// Whether a control lies out of sight under something in front of it that is not its own, such as a header over a
+/// list: what stops presses at its middle neither belongs to it nor holds it. A control that is locked, and so takes
+/// no presses, is still seen.
+bool LiesUnderAnother(const InPlay& control);
+
 /// A label of a world canvas, and what the screen draws in front of it that lets it be seen through.
 struct ShownThrough {
     Widget* label = nullptr;
