@@ -27,7 +27,7 @@ struct Place {
 };
 
 /// The places that it tries first, at a point of the screen's edge, and the height of the notice's middle above it.
-constexpr Place kPlaces[]{
+const Place kPlaces[]{
     {kTop, kBelowHeaders}, {kTopRight, kBelowHeaders}, {kTopLeft, kBelowHeaders}, {kTop, -70}, {kBottom, 84},
 };
 
@@ -39,9 +39,10 @@ bool IsControl(const InPlay& other) {
 std::vector<float> FromTheMiddle(float span, float length, float spacing) {
     std::vector<float> steps;
     const float room = (span - length) / 2 - kEdgeRoom;
-    for (float step = 0; step <= room; step += spacing) {
+    for (int count = 0; static_cast<float>(count) * spacing <= room; ++count) {
+        const float step = static_cast<float>(count) * spacing;
         steps.push_back(step);
-        if (step > 0) steps.push_back(-step);
+        if (count > 0) steps.push_back(-step);
     }
     return steps;
 }
