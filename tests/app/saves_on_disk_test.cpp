@@ -25,6 +25,17 @@ using testing::ThrowsMessage;
 class SavesOnDisk : public GameFixture {
 protected:
     std::filesystem::path Database() const { return options.launch.saves / "preferences.db"; }
+
+    /// What the audit finds that the notice covers, or "unseen" while it is not seen.
+    std::vector<std::string> UnderTheNotice() {
+        const Widget* notice = FindWidget("saveNotice_Gui.notice_Txt");
+        if (!notice || !notice->IsShown()) return {"unseen"};
+        std::vector<std::string> covered;
+        for (const Json& fault : Play("audit")) {
+            if (fault.get<std::string>().starts_with("the save notice")) covered.push_back(fault);
+        }
+        return covered;
+    }
 };
 
 /// A player some way into the game, with some of each sort of save.
@@ -44,23 +55,7 @@ TEST_F(SavesOnDisk, ALogThatThePlayerMayNotWriteStopsTheGameAtItsStart) {
     EXPECT_THAT([&] { Play("launch"); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot be written")));
 }
 
-/// The ids of the controls that the notice covers and that could be pressed without it, or "unseen" while it is not
-/// seen.
-std::vector<std::string> UnderTheNotice() {
-    const Widget* notice = FindWidget("saveNotice_Gui.notice_Txt");
-    if (!notice || !notice->IsShown()) return {"unseen"};
-    const Widget& panel = *notice->ParentWidget();
-    std::vector<std::string> covered;
-    for (const InPlay& other : WidgetsInPlay()) {
-        const bool isControl = dynamic_cast<const Label*>(other.widget) == nullptr;
-        if (isControl && PressTargetAt(other.rect.Center()) == other.widget &&
-            !other.rect.Overlap(panel.ScreenRect()).IsEmpty())
-            covered.push_back(IdOf(*other.widget));
-    }
-    return covered;
-}
-
-TEST_F(SavesOnDisk, TheNoticeShowsInEveryScreenCoveringNoControlAndGoesOnceAWriteSucceeds) {
+TEST_F(SavesOnDisk, TheNoticeShowsInEveryScreenCoveringNothingInPlayAndGoesOnceAWriteSucceeds) {
     const char* const screens[] = {
         "place Knight 2 2",
         "tap camp_Gui.shop_Btn",
@@ -70,13 +65,16 @@ TEST_F(SavesOnDisk, TheNoticeShowsInEveryScreenCoveringNoControlAndGoesOnceAWrit
         "tap levels_Gui.battle_Btn\n wait 3",
         "until Results_Gui 120\n wait 3",
         "tap results_Gui.continue_Btn\n collect\n until Camp_Gui",
-        "tap camp_Gui.siege_Btn",
-        "back",
+
         "tap camp_Gui.collection_Btn",
         "back",
         "tap camp_Gui.extras_Btn",
         "back",
         "tap camp_Gui.settings_Btn",
+        "back",
+        "tap camp_Gui.siege_Btn",
+        "tap siege_Gui.inspect_Btn\n wait 3.5",
+        "tap siege_Gui.battle_Btn\n wait 6",
     };
     for (const auto& [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
         const TempFolder device;

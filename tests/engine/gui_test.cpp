@@ -181,50 +181,79 @@ TEST_F(Panels, WhatIsInPlayStandsBeforeTheForemostBackdropAndTakesTheRoomOfItsTe
     EXPECT_EQ(found[1].rect.Center(), middle);
 }
 
-TEST_F(Panels, AWorldLabelShowsThroughWhatIsNeitherClearNorOpaqueAndThroughText) {
+TEST_F(Panels, AWorldLabelShowsThroughWhatIsNeitherClearNorOpaqueAndThroughTextAndOtherSignsHideIt) {
     world.Create("Eye").Add<Camera>();
-    WorldCanvas& sign = *Make<WorldCanvas>().Size(400, 60);
-    sign.keepsScreenSize = true;
-    sign.localPosition = {0, 0, 10};
-    Label& name = *Text("Knight - Lvl 1", 40).In(sign);
+    const auto sign = [&](int order) -> WorldCanvas& {
+        WorldCanvas& canvas = *Make<WorldCanvas>(order).Size(400, 60);
+        canvas.keepsScreenSize = true;
+        canvas.localPosition = {0, 0, 10};
+        return canvas;
+    };
+    Label& name = *Text("Knight - Lvl 1", 40).In(sign(WorldCanvas::kSignOrder));
     const Color wood = Color::Hex(0x3B2718);
+    enum class Found { Nothing, ShowsThrough, Hidden };
     struct Case {
         const char* what;
         std::function<AnyNode()> cover;
-        bool showsThrough;
+        Found found;
+        /// On another sign in front, rather than on the screen.
+        bool inTheWorld = false;
     };
     const std::vector<Case> cases{
-        {"an opaque panel", [&]() -> AnyNode { return Solid(wood).Size(600, 200); }, false},
-        {"a translucent panel", [&]() -> AnyNode { return Solid(wood.WithAlpha(0.88f)).Size(600, 200); }, true},
-        {"a shadow", [&]() -> AnyNode { return Solid(Color::Hex(0x000000, 0.5f)).Size(600, 200); }, false},
-        {"a text", [&]() -> AnyNode { return Text("Player46563", 40).Size(600, 60); }, true},
+        {"an opaque panel", [&]() -> AnyNode { return Solid(wood).Size(600, 200); }, Found::Nothing},
+        {"a translucent panel", [&]() -> AnyNode { return Solid(wood.WithAlpha(0.88f)).Size(600, 200); },
+         Found::ShowsThrough},
+        {"a shadow", [&]() -> AnyNode { return Solid(Color::Hex(0x000000, 0.5f)).Size(600, 200); }, Found::Nothing},
+        {"a text", [&]() -> AnyNode { return Text("Player46563", 40).Size(600, 60); }, Found::ShowsThrough},
         {"a text on an opaque plate",
-         [&]() -> AnyNode { return Solid(wood).Size(600, 200).With({Text("Player46563", 40)}); }, false},
+         [&]() -> AnyNode { return Solid(wood).Size(600, 200).With({Text("Player46563", 40)}); }, Found::Nothing},
         {"a translucent panel over an opaque one",
-         [&]() -> AnyNode { return Solid(wood).Size(600, 200).With({Solid(wood.WithAlpha(0.88f))}); }, false},
+         [&]() -> AnyNode { return Solid(wood).Size(600, 200).With({Solid(wood.WithAlpha(0.88f))}); }, Found::Nothing},
         {"an opaque panel over a translucent one",
-         [&]() -> AnyNode { return Solid(wood.WithAlpha(0.88f)).Size(600, 200).With({Solid(wood)}); }, false},
+         [&]() -> AnyNode { return Solid(wood.WithAlpha(0.88f)).Size(600, 200).With({Solid(wood)}); }, Found::Nothing},
         {"the rim of an opaque shape, drawn large",
-         [&]() -> AnyNode { return Picture("white_circle").Tint(wood).At(0, 1000).Size(2000); }, false},
+         [&]() -> AnyNode { return Picture("white_circle").Tint(wood).At(0, 1000).Size(2000); }, Found::Nothing},
         {"a translucent dimmer, behind which nothing is in play",
-         [&]() -> AnyNode { return Solid(wood.WithAlpha(0.88f)).Blocking(); }, false},
+         [&]() -> AnyNode { return Solid(wood.WithAlpha(0.88f)).Blocking(); }, Found::Nothing},
+        {"an opaque ribbon of the world", [&]() -> AnyNode { return Solid(wood).Size(600, 120); }, Found::Hidden, true},
+        {"a translucent ribbon of the world", [&]() -> AnyNode { return Solid(wood.WithAlpha(0.88f)).Size(600, 120); },
+         Found::Hidden, true},
+        {"a shadow of the world", [&]() -> AnyNode { return Solid(Color::Hex(0x000000, 0.5f)).Size(600, 120); },
+         Found::Nothing, true},
+        {"a text of the world", [&]() -> AnyNode { return Text("New Troop!", 40).Size(600, 60); }, Found::Hidden, true},
+        {"a ribbon of the world beside the text", [&]() -> AnyNode { return Solid(wood).At(0, 100).Size(600, 120); },
+         Found::Nothing, true},
     };
     for (const Case& test : cases) {
-        Canvas& front = *Make<Canvas>();
+        Canvas& front = test.inTheWorld ? sign(WorldCanvas::kSignOrder + 1) : *Make<Canvas>();
         const AnyNode cover = test.cover();
         AddNodes(front, {cover});
         const std::vector<ShownThrough> found = WorldLabelsShownThrough();
-        if (test.showsThrough) {
+        if (test.found == Found::Nothing) {
+            EXPECT_THAT(found, testing::IsEmpty()) << test.what;
+        } else {
             ASSERT_THAT(found, testing::SizeIs(1)) << test.what;
             EXPECT_EQ(found[0].label, &name) << test.what;
             EXPECT_EQ(found[0].cover, &cover.Root()) << test.what;
-        } else {
-            EXPECT_THAT(found, testing::IsEmpty()) << test.what;
+            EXPECT_EQ(found[0].inTheWorld, test.found == Found::Hidden) << test.what;
         }
         front.enabled = false;
     }
     Solid(wood.WithAlpha(0.88f)).Size(600, 200).In(*Make<Canvas>(-20));
-    EXPECT_THAT(WorldLabelsShownThrough(), testing::IsEmpty()) << "a translucent panel behind the label";
+    Solid(wood).Size(600, 120).In(sign(WorldCanvas::kSignOrder - 1));
+    EXPECT_THAT(WorldLabelsShownThrough(), testing::IsEmpty()) << "a translucent panel and a ribbon behind the label";
+}
+
+TEST_F(Panels, AControlLiesUnderAnotherOnlyWhereSomethingNotItsOwnTakesThePressesAtItsMiddle) {
+    Button& open = *Counted().At(-400, 0).In(canvas);
+    Button& locked = *Counted().At(0, 0).With({Picture().Size(40).Blocking()}).In(canvas);
+    locked.interactable = false;
+    Button& underHeader = *Counted().At(400, 0).In(canvas);
+    Picture().At(400, 0).Size(300, 200).Blocking().In(canvas);
+    std::vector<std::pair<Widget*, bool>> seen;
+    for (const InPlay& control : WidgetsInPlay()) seen.emplace_back(control.widget, LiesUnderAnother(control));
+    EXPECT_THAT(seen, ElementsAre(std::pair<Widget*, bool>{&open, false}, std::pair<Widget*, bool>{&locked, false},
+                                  std::pair<Widget*, bool>{&underHeader, true}));
 }
 
 TEST_F(Panels, AQueuedClipFollowsTheFirstAndACompletionRunsOnce) {

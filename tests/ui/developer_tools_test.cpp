@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 
@@ -28,14 +29,19 @@ TEST_P(ScreenshotTool, TheSpaceBarWritesAShotOfTheDevicesSizeAndLeavesTheScreenA
     options.launch.overrides = {"developer=true", std::string("screenshot_device=") + device,
                                 std::string("screenshot_orientation=") + orientation};
     LaunchToCamp();
-    const Json widgets = Play("widgets");
+    // A button of the header, which stands still, unlike the hints on the field.
+    const auto settingsButton = [this] {
+        const Json widgets = Play("widgets");
+        return *std::ranges::find(widgets, Json("camp_Gui.settings_Btn"), [](const Json& w) { return w["id"]; });
+    };
+    const Json before = settingsButton();
     Scene().platform.input.KeyDown(Key::Space);
     Play("wait 0.05");
 
     const ImageData shot = ImageData::ReadPng(desktop.Path() / folder / "Screenshot_0.png");
     EXPECT_EQ(shot.width, width);
     EXPECT_EQ(shot.height, height);
-    EXPECT_EQ(Play("widgets").front(), widgets.front());
+    EXPECT_EQ(settingsButton(), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDevice, ScreenshotTool,

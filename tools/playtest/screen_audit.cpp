@@ -3,6 +3,7 @@
 #include "engine/gui/canvas.h"
 #include "engine/gui/in_play.h"
 #include "engine/gui/inspection.h"
+#include "engine/gui/label.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/render/screen.h"
 
@@ -38,6 +39,28 @@ std::string NameOf(const Widget& widget) {
     return "a widget without an id";
 }
 
+/// The notice that progress is not being saved, while it shows.
+const Widget* SaveNotice() {
+    const Widget* panel = FindWidget("saveNotice_Gui.notice_Txt");
+    if (!panel || !panel->IsShown()) return nullptr;
+    while (panel->ParentWidget() && !dynamic_cast<const Canvas*>(panel->ParentWidget())) panel = panel->ParentWidget();
+    return panel;
+}
+
+/// The notice floats over every screen and must leave whatever the player can read or press uncovered, locked or not.
+void AuditSaveNotice(std::vector<std::string>& faults) {
+    const Widget* notice = SaveNotice();
+    if (!notice) return;
+    const Rect area = notice->ScreenRect();
+    for (const InPlay& other : WidgetsInPlay()) {
+        const bool isLabel = dynamic_cast<const Label*>(other.widget) != nullptr;
+        if (IsWithin(other.widget, *notice) || area.Overlap(other.rect).IsEmpty()) continue;
+        if (!isLabel && LiesUnderAnother(other)) continue;
+        const std::optional<std::string> text = VisibleText(*other.widget);
+        faults.push_back("the save notice covers " + NameOf(*other.widget) + (text ? " \"" + *text + "\"" : ""));
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> AuditScreen() {
@@ -47,8 +70,11 @@ std::vector<std::string> AuditScreen() {
         if (report.pressable && report.isButton) AuditButton(report, faults);
     }
     for (const std::string& sprite : MissingSprites()) faults.push_back("there is no picture " + sprite);
-    for (const ShownThrough& seen : WorldLabelsShownThrough())
-        faults.push_back(NameOf(*seen.label) + " shows through " + NameOf(*seen.cover));
+    for (const ShownThrough& seen : WorldLabelsShownThrough()) {
+        const std::string_view relation = seen.inTheWorld ? " is hidden by " : " shows through ";
+        faults.push_back(NameOf(*seen.label) + std::string(relation) + NameOf(*seen.cover));
+    }
+    AuditSaveNotice(faults);
     return faults;
 }
 

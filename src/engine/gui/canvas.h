@@ -46,7 +46,11 @@ protected:
 /// it like any object; give it a size with `SetSize`.
 class WorldCanvas : public Canvas {
 public:
-    explicit WorldCanvas(int sortOrder = -10) : Canvas(sortOrder) {}
+    /// The order of the signs of the world, which stand over things and name them. Hints of the world draw behind
+    /// them, so that no sign is hidden.
+    static constexpr int kSignOrder = -10;
+
+    explicit WorldCanvas(int sortOrder = kSignOrder) : Canvas(sortOrder) {}
 
     /// The camera that it belongs to: it shows only while that one is enabled. With none, the foremost camera.
     Handle<Camera> camera;

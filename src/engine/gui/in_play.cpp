@@ -1,6 +1,7 @@
 #include "engine/gui/in_play.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "engine/gui/image.h"
 #include "engine/gui/label.h"
 #include "engine/gui/pointer_area.h"
+#include "engine/gui/pointer_router.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/render/screen.h"
 
@@ -64,20 +66,31 @@ public:
         return pixel ? Of(*pixel) : 0;
     }
 
+    /// Whether the picture is more than a shadow at the point, and not only on its rim.
+    bool Hides(Vec2 point) const {
+        const std::optional<glm::ivec2> pixel = PixelAt(point);
+        return pixel && std::ranges::all_of(RimSteps(),
+                                            [&](const glm::ivec2& step) { return Of(*pixel + step) >= kBodyOpacity; });
+    }
+
     /// Whether the picture lets what lies beneath show at the point: it is more than a shadow there and less than
     /// opaque, and not only on its rim.
     bool ShowsThrough(Vec2 point) const {
         const std::optional<glm::ivec2> pixel = PixelAt(point);
         if (!pixel) return false;
-        for (const glm::ivec2& step : {glm::ivec2(0), glm::ivec2(kRimWidth, 0), glm::ivec2(-kRimWidth, 0),
-                                       glm::ivec2(0, kRimWidth), glm::ivec2(0, -kRimWidth)}) {
+        return std::ranges::all_of(RimSteps(), [&](const glm::ivec2& step) {
             const float opacity = Of(*pixel + step);
-            if (opacity < kBodyOpacity || opacity >= kOpaque) return false;
-        }
-        return true;
+            return opacity >= kBodyOpacity && opacity < kOpaque;
+        });
     }
 
 private:
+    /// The pixel, and those at the width of a rim around it.
+    static std::array<glm::ivec2, 5> RimSteps() {
+        return {glm::ivec2(0), glm::ivec2(kRimWidth, 0), glm::ivec2(-kRimWidth, 0), glm::ivec2(0, kRimWidth),
+                glm::ivec2(0, -kRimWidth)};
+    }
+
     /// The picture's own pixel that is shown there, if any.
     std::optional<glm::ivec2> PixelAt(Vec2 point) const {
         if (!placement.clip.Contains(point)) return std::nullopt;
@@ -106,6 +119,8 @@ struct LookedAt {
     Vec2 point;
     bool hidden = false;
     Widget* shownThrough = nullptr;
+    /// A widget of another world canvas that lies on it.
+    Widget* hiddenInTheWorld = nullptr;
 };
 
 struct WorldLabel {
@@ -145,28 +160,35 @@ class Covering {
 public:
     std::vector<WorldLabel*> behind;
 
-    /// Lets the widgets of a canvas of the screen cover the points that they lie on.
+    /// Lets the widgets of a canvas cover the points that they lie on.
     void Walk(Canvas& canvas) {
-        if (dynamic_cast<const WorldCanvas*>(&canvas)) return;
-        WalkShown(canvas, {}, [&](Widget& widget, const Placement& placement) { Add(widget, placement); });
+        const bool inTheWorld = dynamic_cast<const WorldCanvas*>(&canvas) != nullptr;
+        WalkShown(canvas, {}, [&](Widget& widget, const Placement& placement) { Add(widget, placement, inTheWorld); });
     }
 
 private:
-    void Add(Widget& widget, const Placement& placement) {
+    /// Where a widget of the world lies on the text of another world canvas's label, more than a shadow or the rim of
+    /// a shape, it hides that text.
+    void Add(Widget& widget, const Placement& placement, bool inTheWorld) {
         const auto* label = dynamic_cast<const Label*>(&widget);
         const auto* image = dynamic_cast<const Image*>(&widget);
         if (label && !label->text.empty()) {
             const Rect text = placement.toScreen.BoundsOf(TextArea(*label)).Overlap(placement.clip);
-            ForPointsIn(text, [&](LookedAt& looked) { looked.shownThrough = &widget; });
+            ForPointsIn(text, [&](LookedAt& looked) {
+                (inTheWorld ? looked.hiddenInTheWorld : looked.shownThrough) = &widget;
+            });
         } else if (image && image->IsDrawn()) {
             const Rect area = placement.toScreen.BoundsOf(widget.LocalRect()).Overlap(placement.clip);
             const ImageData* pixels = LiesOnALabel(area) ? pictures.PixelsOf(image->sprite) : nullptr;
             if (!pixels) return;
             const Opacity opacity(*image, placement, *pixels);
             ForPointsIn(area, [&](LookedAt& looked) {
+                if (inTheWorld && opacity.Hides(looked.point)) looked.hiddenInTheWorld = &widget;
                 if (opacity.At(looked.point) >= kOpaque) {
-                    looked = {looked.point, true};
-                } else if (opacity.ShowsThrough(looked.point)) {
+                    // What lies in front of an opaque picture of the screen is all that can be seen there.
+                    if (!inTheWorld) looked = {looked.point};
+                    looked.hidden = true;
+                } else if (!inTheWorld && opacity.ShowsThrough(looked.point)) {
                     looked.shownThrough = &widget;
                 }
             });
@@ -213,6 +235,11 @@ std::vector<InPlay> WidgetsInPlay() {
     return found;
 }
 
+bool LiesUnderAnother(const InPlay& control) {
+    const Widget* hit = HitTest(control.rect.Center());
+    return hit && !IsWithin(hit, *control.widget) && !IsWithin(control.widget, *hit);
+}
+
 std::vector<ShownThrough> WorldLabelsShownThrough() {
     std::vector<WorldLabel> labels = WorldLabelsInPlay();
     Covering covering;
@@ -223,13 +250,15 @@ std::vector<ShownThrough> WorldLabelsShownThrough() {
         }
     }
     std::vector<ShownThrough> found;
+    const auto note = [&found](const ShownThrough& pair) {
+        const bool known = std::ranges::any_of(
+            found, [&](const ShownThrough& other) { return other.label == pair.label && other.cover == pair.cover; });
+        if (pair.cover && !known) found.push_back(pair);
+    };
     for (const WorldLabel& label : labels) {
         for (const LookedAt& looked : label.points) {
-            const ShownThrough pair{label.label, looked.shownThrough};
-            const bool known = std::ranges::any_of(found, [&](const ShownThrough& other) {
-                return other.label == pair.label && other.cover == pair.cover;
-            });
-            if (pair.cover && !known) found.push_back(pair);
+            note({label.label, looked.hiddenInTheWorld, true});
+            note({label.label, looked.shownThrough});
         }
     }
     return found;

@@ -22,16 +22,26 @@ struct InPlay {
 /// (scroll views and pointer areas) take none. Each rectangle is cut to what its clip lets be seen.
 std::vector<InPlay> WidgetsInPlay();
 
-/// A label of a world canvas, and what the screen draws in front of it that lets it be seen through.
+/// Whether a control lies out of sight under something in front of it that is not its own, such as a header over a
+/// list: what stops presses at its middle neither belongs to it nor holds it. A control that is locked, and so takes
+/// no presses, is still seen.
+bool LiesUnderAnother(const InPlay& control);
+
+/// A label of a world canvas, and what is drawn in front of it: of the screen, where that lets it be seen through; or
+/// of another world canvas, where that hides it.
 struct ShownThrough {
     Widget* label = nullptr;
     Widget* cover = nullptr;
+    /// The cover belongs to another world canvas, such as a marker over the field, and so hides part of the label.
+    bool inTheWorld = false;
 };
 
 /// The labels of world canvases that are in play and that a screen canvas in front lets show through: a picture that
 /// is partly see-through where it lies on their text, or the text of a label, whose letters leave gaps. A picture
 /// hides what lies beneath it where it is opaque. Where it is less than three quarters opaque, as shadows and glows
 /// are, it may fall on a label, and so may the rim of a shape, which fades within a pixel or two of the picture's own.
+/// Also the labels that another world canvas drawn after theirs hides in part, with a picture that is more than such a
+/// shadow where it lies on their text, or with a text: things of the world must leave each other's labels readable.
 std::vector<ShownThrough> WorldLabelsShownThrough();
 
 }  // namespace muster

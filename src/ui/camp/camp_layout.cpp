@@ -1,5 +1,6 @@
 #include "engine/gui/pointer_area.h"
 #include "ui/camp/camp_gui.h"
+#include "ui/camp/focus_ribbon.h"
 
 namespace muster {
 
@@ -123,7 +124,7 @@ void LayOutFieldHints(Camp_Gui& camp_Gui) {
     });
     FieldMarker(field).Hidden().BIND(camp_Gui.focusTroop_Rect).With({
         Group().BIND(camp_Gui.focusTroopPanel_Rect).With({
-            Make<Ribbon>("ribbon_gold", "New Troop!", 520.0f).At(0, 86),
+            Make<Ribbon>("ribbon_gold", "New Troop!", 520.0f).Having<FocusRibbon>(),
             Picture("arrow_down").At(0, -10).Size(96).Having<Bob>(),
         }),
     });

@@ -7,7 +7,7 @@ Node<Canvas> MakeCanvas(CanvasLayer layer) {
 }
 
 Node<WorldCanvas> FieldMarker(GameObject& parent) {
-    auto& marker = parent.CreateChild<WorldCanvas>("Marker", static_cast<int>(CanvasLayer::Field));
+    auto& marker = parent.CreateChild<WorldCanvas>("Marker", WorldCanvas::kSignOrder - 1);
     marker.keepsScreenSize = true;
     return Node(marker);
 }

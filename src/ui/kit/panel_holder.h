@@ -30,7 +30,8 @@ enum class CanvasLayer {
 };
 
 Node<Canvas> MakeCanvas(CanvasLayer layer);
-/// A point of the world, under `parent`, around which a hint is drawn at the size of the panels and behind them.
+/// A point of the world, under `parent`, around which a hint is drawn at the size of the panels, behind them and behind
+/// the signs of the world, such as the camps', so that it hides none of them.
 Node<WorldCanvas> FieldMarker(GameObject& parent);
 
 /// The four references with which every panel's holder begins.

@@ -28,9 +28,13 @@ struct Loading_Gui : PanelHolder {
 
 /// Tells the player, in every screen, that progress is not being saved.
 struct SaveNotice_Gui : PanelHolder {
+    Image* icon = nullptr;
     Label* notice_Txt = nullptr;
     Label* detail_Txt = nullptr;
 };
+
+/// The notice's two forms: whole, and a short one of its first line alone, for screens where room is short.
+enum class NoticeForm { Whole, Short };
 
 void LayOut(Info_Gui& info_Gui);
 void LayOut(Notification_Gui& notification_Gui);
@@ -40,5 +44,8 @@ void LayOut(SaveNotice_Gui& saveNotice_Gui);
 
 /// Fits the toast around its text, and its icon if that is shown.
 void FitToast(const Info_Gui& info_Gui);
+/// The size that the notice takes in that form, in layout units.
+Vec2 SizeOf(const SaveNotice_Gui& saveNotice_Gui, NoticeForm form);
+void Shape(const SaveNotice_Gui& saveNotice_Gui, NoticeForm form);
 
 }  // namespace muster

@@ -1,5 +1,7 @@
 #include "ui/overlays/overlays_gui.h"
 
+#include <cmath>
+
 namespace muster {
 
 // clang-format off
@@ -56,12 +58,13 @@ void LayOut(SaveNotice_Gui& saveNotice_Gui) {
         .Having<PopIn>().Hidden().With({
             Picture("shadow").Inset(-36, -26, -36, -46),
             Picture("tooltip"),
-            Picture("icon_unsaved").At(kMidLeft, 74, 0).Size(84),
-            Text("Your progress is not being saved", theme::kBody).Inset(136, 18, 40, 56)
-                .Align(kMidLeft).Tint(theme::kGold).BIND(saveNotice_Gui.notice_Txt),
+            Picture("icon_unsaved").BIND(saveNotice_Gui.icon),
+            Text("Your progress is not being saved", theme::kBody).Align(kMidLeft).Tint(theme::kGold)
+                .BIND(saveNotice_Gui.notice_Txt),
             Text("The game cannot write its saves. It keeps trying.", theme::kSmall).Inset(136, 66, 40, 18)
                 .Align(kMidLeft).BIND(saveNotice_Gui.detail_Txt),
         });
+    Shape(saveNotice_Gui, NoticeForm::Whole);
 }
 // clang-format on
 
@@ -70,6 +73,44 @@ void FitToast(const Info_Gui& info_Gui) {
     const float iconRoom = info_Gui.icon->ActiveSelf() ? 88 : 0;
     info_Gui.thisPanel->SetWidth(info_Gui.info_Txt->Layout().extent.x + iconRoom + 2 * kMargin);
     info_Gui.info_Txt->SetAnchoredPosition({iconRoom / 2, 0});
+}
+
+namespace {
+
+/// How the notice's parts stand in each form.
+struct NoticeShape {
+    float height;
+    float iconSide;
+    /// From the left of the notice to the middle of the icon, and to the start of the text.
+    float iconMiddle;
+    float textStart;
+    /// Above and below the first line, within the notice.
+    Vec2 lineInsets;
+};
+
+constexpr float kNoticeEnd = 40;
+constexpr NoticeShape kWholeNotice{124, 84, 74, 136, {18, 56}};
+constexpr NoticeShape kShortNotice{80, 60, 54, 100, {10, 10}};
+
+const NoticeShape& ShapeOf(NoticeForm form) {
+    return form == NoticeForm::Whole ? kWholeNotice : kShortNotice;
+}
+
+}  // namespace
+
+Vec2 SizeOf(const SaveNotice_Gui& saveNotice_Gui, NoticeForm form) {
+    constexpr float kWholeWidth = 840;
+    const NoticeShape& shape = ShapeOf(form);
+    if (form == NoticeForm::Whole) return {kWholeWidth, shape.height};
+    return {std::ceil(shape.textStart + saveNotice_Gui.notice_Txt->Layout().extent.x + kNoticeEnd), shape.height};
+}
+
+void Shape(const SaveNotice_Gui& saveNotice_Gui, NoticeForm form) {
+    const NoticeShape& shape = ShapeOf(form);
+    saveNotice_Gui.thisPanel->SetSize(SizeOf(saveNotice_Gui, form));
+    Node(*saveNotice_Gui.icon).At(kMidLeft, shape.iconMiddle, 0).Size(shape.iconSide);
+    Node(*saveNotice_Gui.notice_Txt).Inset(shape.textStart, shape.lineInsets.x, kNoticeEnd, shape.lineInsets.y);
+    saveNotice_Gui.detail_Txt->SetActive(form == NoticeForm::Whole);
 }
 
 }  // namespace muster

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "engine/gui/in_play.h"
@@ -10,10 +9,11 @@
 namespace muster {
 
 /// Shows in every screen of its scene for as long as the saves cannot be written, and goes once a write succeeds. It
-/// lets presses through, and stands where it covers no label or control in play: below the screens' headers, in the
-/// middle, at the right or at the left; over the headers' middle; or above the bottom edge. Where each of those covers
-/// something, it takes the first that covers no control, and else the first of all. It keeps a place while that stays
-/// clear.
+/// lets presses through, and stands where it covers no label or control in play, locked or not. It tries, whole: below
+/// the screens' headers, in the middle, at the right or at the left; over the headers' middle; above the bottom edge;
+/// then every other place of the screen, from the top and bottom edges inwards and from the middle outwards. Then it
+/// tries the same places in its short form, the first line alone. Where each of those covers something, it takes the
+/// first that covers no control, and else the first of all. It keeps a place while that stays clear.
 class SaveNotice : public Component {
 public:
     SaveNotice_Gui saveNotice_Gui;
@@ -22,13 +22,22 @@ public:
     void LateUpdate() override;
 
 private:
-    void StandClear();
-    /// From the place's point of the edge to the notice's middle.
-    Vec2 Offset(std::size_t candidate) const;
-    std::size_t FirstClear(std::vector<InPlay> others) const;
-    bool IsClear(std::size_t candidate, const std::vector<InPlay>& others) const;
+    /// A place, and the form taken there.
+    struct Stand {
+        NoticeForm form = NoticeForm::Whole;
+        /// A point of the screen, and the offset of the notice's middle from it, in layout units.
+        Vec2 anchor;
+        Vec2 offset;
+    };
 
-    std::size_t place = 0;
+    /// Every place that it may take on the screen as it is now, in the order in which it tries them.
+    std::vector<Stand> Stands() const;
+    void StandClear();
+    Stand FirstClear(const std::vector<Stand>& stands, std::vector<InPlay> others) const;
+    bool IsClear(const Stand& stand, const std::vector<InPlay>& others) const;
+    void Take(const Stand& stand);
+
+    Stand stand;
 };
 
 }  // namespace muster
