@@ -89,9 +89,12 @@ std::string Key(int number) {
 }
 
 /// Opens the store, and so rebuilds it where it is damaged, killing the process before its step `stopAt`: a sync
-/// that SQLite makes, or a step of the store's own on its files.
-[[noreturn]] void OpenKilledAtStep(const fs::path& folder, int stopAt) {
-    if (!std::freopen("/dev/null", "w", stderr)) _exit(2);
+/// that SQLite makes, or a step of the store's own on its files. What it says goes to `log`.
+[[noreturn]] void OpenKilledAtStep(const fs::path& folder, int stopAt, const StoredForms& forms = {},
+                                   const fs::path& log = "/dev/null") {
+    if (!std::freopen(log.c_str(), "w", stderr)) _exit(2);
+    // Unbuffered, as standard error is: what was said before the kill stays said.
+    std::setvbuf(stderr, nullptr, _IONBF, 0);
     int steps = 0;
     const auto step = [&] {
         if (++steps == stopAt) raise(SIGKILL);
@@ -99,7 +102,7 @@ std::string Key(int number) {
     const SyncHook hook(step);
     file_steps::Observe([&](std::string_view, const fs::path&) { step(); });
     {
-        const PreferenceStore store(folder);
+        const PreferenceStore store(folder, forms);
     }
     _exit(0);
 }
@@ -172,6 +175,32 @@ TEST_P(StoreRebuild, AKillAtAnyStepLeavesTheNextStartEveryRowAndTheDamagedFilesW
         EXPECT_FALSE(fs::exists(File(saves) + ".damaged-2")) << stopAt;
     }
     // Every file step of the rebuild and every sync of the new file was a place to stop.
+    EXPECT_GT(stopAt, 12);
+}
+
+TEST_P(StoreRebuild, AKillAtAnyStepOfAFreshStartLeavesWordThatNotAllValuesCouldBeRead) {
+    MakeDamagedSaves();
+    // A row of a form that the game does not write: not all of them can be kept.
+    const StoredForms forms{.isKey = [](std::string_view key) { return key != Key(1); }};
+    const fs::path said = held.Path() / "said";
+    int stopAt = 1;
+    for (bool killed = true; killed; ++stopAt) {
+        PutDamagedSaves();
+        const pid_t game = fork();
+        if (game == 0) OpenKilledAtStep(saves.Path(), stopAt, forms, said);
+        int status = 0;
+        waitpid(game, &status, 0);
+        killed = WIFSIGNALED(status);
+
+        testing::internal::CaptureStderr();
+        const PreferenceStore store(saves.Path(), forms);
+        // Whichever start got there: the one that was killed, or the next.
+        const std::string log = ReadFile(said) + testing::internal::GetCapturedStderr();
+        EXPECT_THAT(log, testing::HasSubstr("not all of their values")) << "killed before step " << stopAt;
+        EXPECT_THAT(log, testing::HasSubstr("starts fresh")) << "killed before step " << stopAt;
+        ASSERT_FALSE(PlayerPrefs::HasKey(Key(0))) << stopAt;
+        EXPECT_TRUE(ReadFile(File(saves) + ".damaged-1") == ReadFile(File(damaged))) << stopAt;
+    }
     EXPECT_GT(stopAt, 12);
 }
 

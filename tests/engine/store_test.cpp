@@ -162,6 +162,12 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideUnchangedAndItsRowsKeptOnlyWhereEveryOne
         {"the middle of a leaf of the table, zeroed", inLeaf(2000, std::string(40, '\0')), true, 0},
         {"a leaf of the table that lost cells", inLeaf(kCellCountOffset, std::string("\0\1", 2)), true, 0},
         {"the key index's first page", damaged([&] { DamagePage(file, kKeyIndex); }), true, 400},
+        // Nothing then names what the lost cells held but the table's own pages.
+        {"a leaf of the table that lost cells, and the key index's first page", damaged([&] {
+             WriteIntoPage(file, leaf, kCellCountOffset, std::string("\0\1", 2));
+             DamagePage(file, kKeyIndex);
+         }),
+         true, 0},
     };
     int number = 0;
     for (const auto& [damage, bytes, readsWithoutComplaint, rowsKept] : cases) {

@@ -15,7 +15,7 @@ PlaySession::PlaySession(SessionOptions options)
     std::vector<std::string>& overrides = this->options.launch.overrides;
     for (std::string& setting : services.StartMissing(overrides)) overrides.push_back(std::move(setting));
     try {
-        Current();
+        Open();
     } catch (const std::exception&) {
         // Data or saves that the game refuses, or saves that another game holds: `launch`, or whatever else makes the
         // game, tries again and answers with the reason.
@@ -27,7 +27,12 @@ PlaySession::~PlaySession() {
     Network::Settle();
 }
 
-Game& PlaySession::Current() {
+Game& PlaySession::Current() try { return Open(); } catch (const StoreError& error) {
+    refusedSaves = error.what();
+    throw;
+}
+
+Game& PlaySession::Open() {
     if (game && !game->HasQuit()) return *game;
     // A new launch draws new numbers, as it would on a device.
     if (game) ++options.launch.seed;
@@ -47,12 +52,7 @@ Game& PlaySession::Running() {
 }
 
 void PlaySession::Launch() {
-    try {
-        Current();
-    } catch (const StoreError& error) {
-        refusedSaves = error.what();
-        throw;
-    }
+    Current();
     if (game->IsRunning()) throw std::runtime_error("the game is already running");
     game->Launch();
     Frame();

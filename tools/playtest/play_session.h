@@ -44,7 +44,8 @@ public:
     /// Quits the game if it still runs.
     ~PlaySession();
 
-    /// The running game, or else one that has opened the saves and waits to be launched.
+    /// The running game, or else one that has opened the saves and waits to be launched. Where the saves are refused,
+    /// it remembers why, as `RefusedSaves` says.
     Game& Current();
 
     /// The running game. Throws when there is none.
@@ -61,7 +62,7 @@ public:
 
     /// Why the last changes of a game of this session could not be saved, however it ended; null while none was lost.
     const std::optional<std::string>& LostChanges() const { return lostChanges; }
-    /// Why a launch of this session found its saves refused, as where another game holds them; null while none did.
+    /// Why a command of this session found its saves refused, as where another game holds them; null while none did.
     const std::optional<std::string>& RefusedSaves() const { return refusedSaves; }
 
     /// Lets one frame pass: in the game if it is not paused, and in the outside world either way. Throws when the game
@@ -93,6 +94,8 @@ public:
     Milliseconds TakeSlowestFrame() { return std::exchange(slowestFrame, {}); }
 
 private:
+    /// Current, without remembering a refusal: the session's own first try, which no command asked for.
+    Game& Open();
     void Pace();
     /// Throws, and remembers why, where the game that has just ended could not save its last changes.
     void CheckSaved(const Game& ended);

@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <limits>
 #include <optional>
+#include <sstream>
 
 namespace muster {
 
@@ -109,10 +111,12 @@ std::optional<Preferences> PreferenceFile::Rescue(const std::filesystem::path& p
             values.emplace(std::move(key), std::move(*value));
         }
     }
-    // A table page that lost cells reads without complaint; its index still names what was in them.
+    // A table page that lost cells reads without complaint; its index still names what was in them, where it can be
+    // read, and the table's own pages tell where it cannot.
     for (const std::string& key : file.IndexedKeys()) {
         if (forms.isKey(key) && !values.contains(key)) return std::nullopt;
     }
+    if (!file.TableIsWhole()) return std::nullopt;
     return values;
 } catch (const StoreError&) {
     return std::nullopt;
@@ -126,6 +130,41 @@ std::vector<std::string> PreferenceFile::IndexedKeys() try {
 } catch (const StoreError&) {
     // The index is only a check here: the rows do not depend on it.
     return {};
+}
+
+bool PreferenceFile::TableIsWhole() const {
+    // SQLite's check, on a copy in memory from whose schema the index is taken away: all that it has left to check
+    // are the table's own pages, and the index's pages are only pages that nothing uses.
+    sqlite3* opened = nullptr;
+    const int result = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, Closer> copy(opened);
+    if (result != SQLITE_OK) return false;
+    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", database.get(), "main");
+    if (!backup) return false;
+    const int copied = sqlite3_backup_step(backup, -1);
+    if (sqlite3_backup_finish(backup) != SQLITE_OK || copied != SQLITE_DONE) return false;
+    const char* withoutIndex =
+        "PRAGMA writable_schema = ON;"
+        "UPDATE sqlite_master SET sql = 'CREATE TABLE preferences(key TEXT, value)' WHERE name = 'preferences';"
+        "DELETE FROM sqlite_master WHERE type = 'index';"
+        "PRAGMA writable_schema = RESET;";
+    if (sqlite3_exec(copy.get(), withoutIndex, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(copy.get(), "PRAGMA integrity_check(100)", -1, &check, nullptr) != SQLITE_OK) return false;
+    bool whole = true;
+    int stepped = SQLITE_ROW;
+    while (whole && (stepped = sqlite3_step(check)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+        std::istringstream lines(text ? text : "");
+        for (std::string line; whole && std::getline(lines, line);) {
+            int page = 0;
+            char more = 0;
+            const bool unused = std::sscanf(line.c_str(), "Page %d is never used%c", &page, &more) == 1;
+            whole = line == "ok" || line == "*** in database main ***" || unused;
+        }
+    }
+    sqlite3_finalize(check);
+    return whole && stepped == SQLITE_DONE;
 }
 
 void PreferenceFile::Build(const std::filesystem::path& path, const Preferences& values) {

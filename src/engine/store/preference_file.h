@@ -58,8 +58,9 @@ public:
     void ProveWritable();
 
     /// The rows of a file that fails the integrity check, leaving it unchanged. Null where any of them cannot be read:
-    /// where the table cannot be read to its end, where a row of it has no key or value of the form in `forms`, or
-    /// where the key index, as far as it reads, names a key of that form that the table lacks.
+    /// where the table cannot be read to its end, where a row of it has no key or value of the form in `forms`,
+    /// where the key index, as far as it reads, names a key of that form that the table lacks, or where the table's own
+    /// pages fail the check, as one that lost cells does.
     static std::optional<Preferences> Rescue(const std::filesystem::path& path, const StoredForms& forms);
     /// Makes a store at `path`, where there is none, that holds `values` and nothing else, in the file alone: it leaves
     /// no log beside it.
@@ -78,6 +79,8 @@ private:
     void Open(int flags);
     /// Every key that the key index holds, read from the index alone; empty where the index cannot be read.
     std::vector<std::string> IndexedKeys();
+    /// Whether the table's own pages are sound, whatever state its index is in.
+    bool TableIsWhole() const;
     /// Undoes every change of `changes` when any of them, or the commit, fails.
     void InTransaction(const std::function<void()>& changes);
     void Execute(const char* sql);

@@ -42,10 +42,22 @@ PreferenceStore::PreferenceStore(const fs::path& folder, const StoredForms& form
 }
 
 void PreferenceStore::Open(const fs::path& path, const StoredForms& forms) {
-    if (FinishRebuild(path)) LogWarning("The saves that were rebuilt when the game last stopped are now in place.");
+    const bool rebuilt = FinishRebuild(path);
     try {
         file = std::make_unique<PreferenceFile>(path);
         values = file->ReadAll();
+        // The start that rebuilt them may have stopped before it could say how it went. Only a rescue that read every
+        // value keeps any.
+        if (rebuilt && values.empty()) {
+            LogWarning(
+                "The saves that were rebuilt when the game last stopped are now in place: the damaged ones were kept, "
+                "but not all of their values could be read, and the game starts fresh.");
+        } else if (rebuilt) {
+            LogWarning(
+                "The saves that were rebuilt when the game last stopped are now in place: all {} of the damaged "
+                "ones' values could still be read, and the game goes on with them.",
+                values.size());
+        }
     } catch (const DamagedStoreError& damage) {
         file.reset();
         ReplaceDamaged(path, damage, forms);
@@ -56,19 +68,21 @@ void PreferenceStore::Open(const fs::path& path, const StoredForms& forms) {
 void PreferenceStore::ReplaceDamaged(const fs::path& path, const DamagedStoreError& damage, const StoredForms& forms) {
     std::optional<Preferences> rows = PreferenceFile::Rescue(path, forms);
     const std::string aside = Rebuild(path, rows.value_or(Preferences{}));
-    file = std::make_unique<PreferenceFile>(path);
-    if (!rows) {
+    // Said before the new file takes its place, since a start that stops from here on is finished by the next.
+    if (rows) {
+        LogWarning(
+            "The saves are damaged ({}), but all {} of their values could still be read. The game goes on with them "
+            "in a new file, and the damaged one was kept as {}.",
+            damage.what(), rows->size(), aside);
+    } else {
         LogWarning(
             "The saves are damaged ({}), and not all of their values can be read. They were kept as {}, and the game "
             "starts fresh.",
             damage.what(), aside);
-        return;
     }
-    LogWarning(
-        "The saves are damaged ({}), but all {} of their values could still be read. The game goes on with them "
-        "in a new file, and the damaged one was kept as {}.",
-        damage.what(), rows->size(), aside);
-    values = std::move(*rows);
+    FinishRebuild(path);
+    file = std::make_unique<PreferenceFile>(path);
+    if (rows) values = std::move(*rows);
 }
 
 const PreferenceValue* PreferenceStore::Find(std::string_view key) const {

@@ -84,7 +84,6 @@ std::string Rebuild(const fs::path& path, const Preferences& values) {
     // From this step on, the next start finishes the rebuild where this one stops.
     file_steps::Rename(unfinished, Finished(path));
     file_steps::SyncFolder(path.parent_path());
-    FinishRebuild(path);
     return aside;
 }
 

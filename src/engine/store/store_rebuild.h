@@ -11,10 +11,11 @@ namespace muster {
 /// one that it left half made. True where it put one in place.
 bool FinishRebuild(const std::filesystem::path& path);
 
-/// Puts a new store that holds `values` in place of the damaged one at `path`, and returns the name under which the
-/// damaged files are kept, with their log as it was. Should the process stop at any moment, `path` holds either the
-/// damaged store with its log, or the new one once FinishRebuild has run. Throws StoreError where the new store cannot
-/// be made, leaving the damaged one as it was.
+/// Makes a new store that holds `values`, ready to take the place of the damaged one at `path`, and returns the name
+/// under which the damaged files are kept, with their log as it was; FinishRebuild then puts it in place. Should the
+/// process stop at any moment, `path` holds either the damaged store with its log, or, once this returns, the new one
+/// as soon as FinishRebuild has run at the next start. Throws StoreError where the new store cannot be made, leaving
+/// the damaged one as it was.
 std::string Rebuild(const std::filesystem::path& path, const Preferences& values);
 
 }  // namespace muster
