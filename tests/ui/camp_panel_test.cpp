@@ -2,7 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "army/army_manager.h"
+#include "engine/gui/canvas.h"
+#include "engine/gui/inspection.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "support/game_fixture.h"
@@ -122,6 +126,39 @@ TEST_F(CampScreen, ClosingTheNewTroopCardLocksTheCampUntilTheCameraArrives) {
     EXPECT_TRUE(Camp().focusTroopPanel_Rect->IsShown());
     Play("tap camp_Gui.settings_Btn\n wait 1");
     EXPECT_FALSE(Camp().focusTroop_Rect->ActiveSelf());
+}
+
+TEST_F(CampScreen, OnceTheViewRestsTheNewTroopsRibbonStandsOverItsArrowWhereThereIsRoom) {
+    // The shieldman's camp, in the first camp, has the cannon's sign just above, so the ribbon stands beside the arrow.
+    // The bomber's, later on the same saves, has room above it once the view has flown there.
+    const struct {
+        Army kind;
+        const char* presets;
+        bool overTheArrow;
+    } cases[] = {
+        {Army::Shield_Man, "preset LevelsCompleted 1", false},
+        {Army::Bomber_Man, R"(preset LevelsCompleted 9
+            preset PlayerLevel 4
+            preset ArmyValues_Crossbow 3|0|True
+            preset ArmyValues_Horse_Man 3|0|True)",
+         true},
+    };
+    options.launch.width = 960;
+    options.launch.height = 540;
+    for (const auto& [kind, presets, overTheArrow] : cases) {
+        Play(presets);
+        LaunchToCamp();
+        Scene().army_Manager->SaveArmyAvailability(kind, true);
+        Ui().camp->SetNewTroopPanel(kind);
+        Play("tap camp_Gui.closeNewTroop_Btn\n await pressable camp_Gui.levels_Btn == true\n wait 1");
+        const Vec2 ribbon = FindWidget("camp_Gui.focusTroopPanel_Rect.label")->ScreenRect().Center();
+        const Vec2 frame = Camp().focusTroop_Rect->ScreenRect().Center();
+        const Vec2 offset = (ribbon - frame) / Canvas::ScreenScale();
+        // Straight over the arrow, not further up.
+        EXPECT_EQ(std::abs(offset.x) < 2 && std::abs(offset.y) < 150, overTheArrow) << offset.x << ", " << offset.y;
+        EXPECT_EQ(Play("audit"), Json::array());
+        EndSession();
+    }
 }
 
 TEST_F(CampScreen, ASecondToastReplacesTheFirstAndHasItsOwnTwoSeconds) {

@@ -47,7 +47,12 @@ void FocusRibbon::LateUpdate() {
     std::erase_if(others, [&marker](const InPlay& other) { return IsWithin(other.widget, marker); });
     std::vector<InPlay> withSigns = others;
     AddSigns(marker, withSigns);
-    if (!IsClear(place, withSigns)) place = FirstClear({withSigns, others});
+    // While the view moves, the ribbon keeps a place that stays clear rather than hop from one to the next; once it
+    // rests, the ribbon takes the first place that is clear, over the arrow wherever there is room.
+    const Vec2 middle = marker.ScreenRect().Center();
+    const bool atRest = lastMiddle == middle;
+    lastMiddle = middle;
+    if (atRest || !IsClear(place, withSigns)) place = FirstClear({withSigns, others});
     ribbon.PlaceAt(kPlaces[place]);
 }
 
