@@ -36,6 +36,19 @@ protected:
         }
         return covered;
     }
+
+    /// The small pictures in play, such as icons and bars, that the notice lies on.
+    std::vector<std::string> PicturesUnderTheNotice() {
+        const Widget* icon = FindWidget("saveNotice_Gui.icon");
+        if (!icon || !icon->IsShown()) return {"unseen"};
+        const Widget& panel = dynamic_cast<const Widget&>(*icon->Parent());
+        std::vector<std::string> covered;
+        for (const InPlay& picture : PicturesInPlay(panel.ScreenRect().Size())) {
+            if (!IsWithin(picture.widget, panel) && !panel.ScreenRect().Overlap(picture.rect).IsEmpty())
+                covered.push_back(picture.widget->name);
+        }
+        return covered;
+    }
 };
 
 /// A player some way into the game, with some of each sort of save.
@@ -89,6 +102,8 @@ TEST_F(SavesOnDisk, TheNoticeShowsInEveryScreenCoveringNothingInPlayAndGoesOnceA
             for (const char* screen : screens) {
                 Play(std::string(screen) + "\n wait 0.5");
                 EXPECT_THAT(UnderTheNotice(), IsEmpty()) << width << "x" << height << ", after " << screen;
+                // These screens have room to leave their icons and bars uncovered too.
+                EXPECT_THAT(PicturesUnderTheNotice(), IsEmpty()) << width << "x" << height << ", after " << screen;
             }
         }
         Play("wait 1.1");

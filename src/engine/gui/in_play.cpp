@@ -216,7 +216,11 @@ private:
 
 }  // namespace
 
-std::vector<InPlay> WidgetsInPlay() {
+namespace {
+
+/// What `seen` finds in play, from back to front: what a widget takes of the screen, or nothing.
+template <typename Seen>
+std::vector<InPlay> InPlayWhere(const Seen& seen) {
     const Rect screen{{}, Screen::Size()};
     std::vector<InPlay> found;
     for (Canvas* canvas : Canvas::All()) {
@@ -226,13 +230,31 @@ std::vector<InPlay> WidgetsInPlay() {
             if (isPicture && widget.StopsPresses() && placement.blocksRaycasts && area.Overlap(screen) == screen) {
                 found.clear();
             }
-            const auto* label = dynamic_cast<const Label*>(&widget);
-            if ((!label && !widget.TakesPresses()) || IsSurface(widget)) return;
-            const Rect seen = (label ? placement.toScreen.BoundsOf(TextArea(*label)) : area).Overlap(placement.clip);
-            if (!seen.IsEmpty()) found.push_back({&widget, seen});
+            if (const std::optional<Rect> taken = seen(widget, placement, area); taken && !taken->IsEmpty())
+                found.push_back({&widget, *taken});
         });
     }
     return found;
+}
+
+}  // namespace
+
+std::vector<InPlay> WidgetsInPlay() {
+    return InPlayWhere([](Widget& widget, const Placement& placement, const Rect& area) -> std::optional<Rect> {
+        const auto* label = dynamic_cast<const Label*>(&widget);
+        if ((!label && !widget.TakesPresses()) || IsSurface(widget)) return std::nullopt;
+        return (label ? placement.toScreen.BoundsOf(TextArea(*label)) : area).Overlap(placement.clip);
+    });
+}
+
+std::vector<InPlay> PicturesInPlay(Vec2 atMost) {
+    return InPlayWhere([atMost](Widget& widget, const Placement& placement, const Rect& area) -> std::optional<Rect> {
+        const auto* image = dynamic_cast<const Image*>(&widget);
+        if (!image || !image->IsDrawn() || widget.TakesPresses()) return std::nullopt;
+        const Rect seen = area.Overlap(placement.clip);
+        if (seen.Size().x > atMost.x || seen.Size().y > atMost.y) return std::nullopt;
+        return seen;
+    });
 }
 
 bool LiesUnderAnother(const InPlay& control) {

@@ -22,6 +22,10 @@ struct InPlay {
 /// (scroll views and pointer areas) take none. Each rectangle is cut to what its clip lets be seen.
 std::vector<InPlay> WidgetsInPlay();
 
+/// The small pictures in play, as `WidgetsInPlay` finds them: those drawn and pressed by nobody, no wider and no taller
+/// than `atMost` pixels, such as icons, badges and bars. Larger ones are the panels and backdrops that hold the rest.
+std::vector<InPlay> PicturesInPlay(Vec2 atMost);
+
 /// Whether a control lies out of sight under something in front of it that is not its own, such as a header over a
 /// list: what stops presses at its middle neither belongs to it nor holds it. A control that is locked, and so takes
 /// no presses, is still seen.

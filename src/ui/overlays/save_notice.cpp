@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "engine/gui/canvas.h"
 #include "engine/gui/label.h"
+#include "engine/scene/time.h"
 #include "engine/store/preference_store.h"
 
 namespace muster {
@@ -20,6 +22,8 @@ constexpr float kEdgeRoom = 12;
 constexpr float kClearance = 12;
 /// Between the places of the rest of the screen, in layout units.
 constexpr Vec2 kSpacing{40, 24};
+/// Game seconds between two looks for a place that covers no small picture either.
+constexpr double kSearchForRoomEvery = 0.25;
 
 struct Place {
     Vec2 anchor;
@@ -81,10 +85,21 @@ std::vector<SaveNotice::Stand> SaveNotice::Stands() const {
 }
 
 void SaveNotice::StandClear() {
+    const auto isOwn = [this](const InPlay& other) { return IsWithin(other.widget, *saveNotice_Gui.thisPanel); };
     std::vector<InPlay> others = WidgetsInPlay();
-    std::erase_if(others, [this](const InPlay& other) {
-        return IsWithin(other.widget, *saveNotice_Gui.thisPanel) || (IsControl(other) && LiesUnderAnother(other));
-    });
+    std::erase_if(others,
+                  [&](const InPlay& other) { return isOwn(other) || (IsControl(other) && LiesUnderAnother(other)); });
+    // Where there is room, it also leaves the small pictures uncovered, the icons, badges and bars that tell something.
+    // Looking for such a place takes long on a busy screen, so it looks again only now and then.
+    std::vector<InPlay> all = others;
+    std::ranges::copy_if(PicturesInPlay(SizeOf(saveNotice_Gui, NoticeForm::Whole) * Canvas::ScreenScale()),
+                         std::back_inserter(all), std::not_fn(isOwn));
+    if (!IsClear(stand, all) && Time::Precise() >= nextSearchForRoom) {
+        nextSearchForRoom = Time::Precise() + kSearchForRoomEvery;
+        const std::vector<Stand> stands = Stands();
+        const auto roomy = std::ranges::find_if(stands, [&](const Stand& place) { return IsClear(place, all); });
+        if (roomy != stands.end()) return Take(*roomy);
+    }
     if (!IsClear(stand, others)) Take(FirstClear(Stands(), std::move(others)));
 }
 

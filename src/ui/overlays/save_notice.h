@@ -13,7 +13,8 @@ namespace muster {
 /// the screens' headers, in the middle, at the right or at the left; over the headers' middle; above the bottom edge;
 /// then every other place of the screen, from the top and bottom edges inwards and from the middle outwards. Then it
 /// tries the same places in its short form, the first line alone. Where each of those covers something, it takes the
-/// first that covers no control, and else the first of all. It keeps a place while that stays clear.
+/// first that covers no control, and else the first of all. Where there is room, it takes the first place that also
+/// covers no small picture, such as an icon or a bar. It keeps a place while that stays clear.
 class SaveNotice : public Component {
 public:
     SaveNotice_Gui saveNotice_Gui;
@@ -38,6 +39,8 @@ private:
     void Take(const Stand& stand);
 
     Stand stand;
+    /// When it may next look for a place that covers no small picture either.
+    double nextSearchForRoom = 0;
 };
 
 }  // namespace muster
