@@ -4,6 +4,7 @@
 #include "engine/render/display.h"
 #include "engine/render/graphics.h"
 #include "engine/render/model_file.h"
+#include "engine/render/model_pick.h"
 #include "engine/render/model_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/game_object.h"
@@ -104,6 +105,34 @@ TEST_F(RendererTest, WithShadowsOffOnlySceneryCastsThem) {
     EXPECT_LT(PixelAt(behindBlock).r, sunlit - 20);
     block.Object().localPosition.z = 5;
     EXPECT_EQ(PixelAt(behindBlock).r, sunlit);
+}
+
+TEST_F(RendererTest, APressMeetsTheFacesThatWereDrawn) {
+    // A pike that is drawn only while the figure is large on the screen, and a stump drawn only while it is small.
+    Define("pikeman", R"({"color": "side", "parts": [{"box": 2, "at": [0, 1, 0]},
+                          {"box": [0.1, 4, 0.1], "at": [2, 2, 0], "detail": "high"},
+                          {"box": 1, "at": [-3, 0.5, 0], "detail": "low"}]})");
+    const ModelRenderer& pikeman = Place("pikeman", {0, 0, 0});
+    const auto meets = [&](Vec3 point) {
+        return RaycastModels(world, camera.ScreenPointToRay(camera.WorldToScreenPoint(point)), 100, ~0u).has_value();
+    };
+    const Vec3 pike(2, 3.5f, 0);
+    const Vec3 stump(-3, 0.9f, 0);
+    // Not yet drawn: as in full.
+    EXPECT_TRUE(meets(pike));
+    EXPECT_FALSE(meets(stump));
+
+    camera.orthographicSize = 20;
+    PixelAt(Vec3(0));
+    ASSERT_EQ(DrawStats::Counters().triangles, pikeman.GetModel().lowDetailMesh.TriangleCount());
+    EXPECT_FALSE(meets(pike));
+    EXPECT_TRUE(meets(stump));
+
+    camera.orthographicSize = 3;
+    PixelAt(Vec3(0));
+    ASSERT_EQ(DrawStats::Counters().triangles, pikeman.GetModel().mesh.TriangleCount());
+    EXPECT_TRUE(meets(pike));
+    EXPECT_FALSE(meets(stump));
 }
 
 }  // namespace

@@ -125,8 +125,14 @@ void ModelPass::Gather(World& world, const View& view, bool fullDetail) {
         (renderer.isScenery ? scenery : figures).push_back({&renderer, isSmall});
         if (!renderer.isScenery) figureTriangles += renderer.GetModel().mesh.TriangleCount();
     }
-    if (fullDetail || figureTriangles <= kCrowdTriangles) return;
-    for (ModelInstance& figure : figures) figure.lowDetail = PixelsAcross(*figure.renderer, view) < kSmallPixelsInCrowd;
+    if (!fullDetail && figureTriangles > kCrowdTriangles) {
+        for (ModelInstance& figure : figures)
+            figure.lowDetail = PixelsAcross(*figure.renderer, view) < kSmallPixelsInCrowd;
+    }
+    // A press meets what was drawn.
+    for (const auto* drawn : {&figures, &scenery}) {
+        for (const ModelInstance& instance : *drawn) instance.renderer->SetDrawnInLowDetail(instance.lowDetail);
+    }
 }
 
 const Shader& ModelPass::Prepare(const View& view, LightShadows shadows) {

@@ -49,12 +49,14 @@ std::optional<float> ModelRayDistance(const ModelRenderer& renderer, const Ray& 
     static thread_local std::vector<Mat4> matrices;
     matrices.resize(model.joints.size());
     renderer.JointMatrices(matrices);
+    // Small figures are drawn in low detail, which leaves out thin parts and may stand in for them.
+    const Mesh& mesh = renderer.DrawnMesh();
     const auto corner = [&](std::uint32_t index) {
-        const MeshVertex& vertex = model.mesh.vertices[index];
+        const MeshVertex& vertex = mesh.vertices[index];
         return Vec3(matrices[vertex.tags[0]] * Vec4(vertex.position, 1));
     };
     std::optional<float> nearest;
-    const std::vector<std::uint32_t>& indices = model.mesh.indices;
+    const std::vector<std::uint32_t>& indices = mesh.indices;
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
         const auto distance = TriangleDistance(ray, corner(indices[i]), corner(indices[i + 1]), corner(indices[i + 2]));
         if (distance && (!nearest || *distance < *nearest)) nearest = distance;

@@ -16,6 +16,11 @@ const std::shared_ptr<const Model>& ModelRenderer::SharedModel() const {
     return model;
 }
 
+const Mesh& ModelRenderer::DrawnMesh() const {
+    const Model& shown = GetModel();
+    return drawnInLowDetail ? shown.lowDetailMesh : shown.mesh;
+}
+
 void ModelRenderer::SetJointVisible(std::string_view joint, bool visible) {
     std::erase(hiddenJoints, joint);
     if (!visible) hiddenJoints.emplace_back(joint);

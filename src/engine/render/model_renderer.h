@@ -50,6 +50,12 @@ public:
     /// The flash's colour, with its present strength as alpha.
     Color CurrentFlash() const;
 
+    /// The mesh that the screen last drew it from: the low-detail one while it was small there. Until it is drawn, the
+    /// full one.
+    const Mesh& DrawnMesh() const;
+    /// Told by the renderer as it draws.
+    void SetDrawnInLowDetail(bool lowDetail) const { drawnInLowDetail = lowDetail; }
+
     /// Fills one world matrix for each joint, in the present pose.
     void JointMatrices(std::span<Mat4> matrices) const;
     /// Where a joint's pivot is in the world, in the present pose; the object's position if there is no such joint.
@@ -58,6 +64,7 @@ public:
 private:
     std::string modelName;
     mutable std::shared_ptr<const Model> model;
+    mutable bool drawnInLowDetail = false;
     std::vector<std::string> hiddenJoints;
     Color flashColor{1, 1, 1, 0};
     float flashStart = 0;
