@@ -22,6 +22,9 @@ constexpr int kMaxArmyCost = 1000;
 /// Each level is this much stronger than the one below at most, so that the top level's numbers stay within bounds.
 constexpr float kMaxGrowth = 1.5f;
 
+/// The shortest time between two attacks. A battle plays every attack of a frame, so a kind far quicker would stall it.
+constexpr float kShortestAttack = 0.1f;
+
 /// How much room an attacker must have between touching its target and being in range of it.
 constexpr float kLeastSlack = 0.05f;
 
@@ -63,7 +66,8 @@ void CheckSequence(const std::vector<int>& sequence, const ClientStats& client, 
 }
 
 void CheckBehaviour(const ClientStats& client, const DataNode& node) {
-    node["_attackSpeed"].Require(client._attackSpeed > 0, "must be positive");
+    node["_attackSpeed"].Require(client._attackSpeed >= kShortestAttack,
+                                 fmt::format("must be at least {} s", kShortestAttack));
     node["_extraRadius"].Require(client._extraRadius > 0, "must be positive");
     node.Require(client._speed >= 0 && (client._speed == 0) == (client._walkSpeed == 0), "must both run and walk");
     node["specialAbility"].Require(client.specialAbility != SpecialAbility::NONE, "must be an ability");
