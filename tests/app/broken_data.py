@@ -112,6 +112,8 @@ CASES = [
      ["camp_layouts.json", "Camps_Grid6", "Camp_Melee_Knight"]),
     ("a portrait of a clip that is none", GAME, edit("portraits.json", setitem(["usual", "Bust", "state"], "nowhere")),
      ["portraits.json", "usual.Bust.state", "nowhere"]),
+    ("a portrait of a kind that is none", GAME, edit("portraits.json", setitem(["kinds", "Horseman"], {})),
+     ["portraits.json", "kinds.Horseman", "is no troop kind"]),
     ("a prop that names no model", GAME, edit("places/Forest.json", setitem(["props", 0, "models", 0], "nowhere")),
      ["places/Forest.json", "props[0].models[0]", "nowhere"]),
     ("a place's effect that is none", GAME, edit("places/Forest.json", setitem(["effects", 0, "effect"], "ambient/nowhere")),
