@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/data.h"
 #include "engine/core/paths.h"
@@ -89,6 +90,19 @@ void CheckAmounts(const ServerLevelStats& level, const ClientStats& client, cons
                            "must hold a positive amount for each attack");
     node.Require(level.DOTAmount.size() == (hasDOT ? attacks : 0),
                  "must hold a DOTAmount for each attack, if any of them deals damage over time");
+    // A boost adds attacks a second to those of `_attackSpeed`, and the two together keep to the same most.
+    const float most = 1 / kShortestAttack - 1 / client._attackSpeed;
+    const std::pair<float, const char*> boosts[] = {
+        {level.mobilityAttackSpeedAnimMultBoost, "mobilityAttackSpeedAnimMultBoost"},
+        {level.frenzyAttackSpeedAnimMultBoost, "frenzyAttackSpeedAnimMultBoost"}};
+    for (const auto& [boost, key] : boosts) {
+        if (boost > most) {
+            node[key].Fail(
+                fmt::format("must be {:g} at most, so that with `_attackSpeed` the kind attacks {:g} times "
+                            "a second at most",
+                            most, 1 / kShortestAttack));
+        }
+    }
 }
 
 /// A troop that touches its target without being in range of it would push against it for ever.
