@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/data.h"
 #include "engine/core/paths.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr int kMaxArmyCost = 1000;
 /// Each level is this much stronger than the one below at most, so that the top level's numbers stay within bounds.
 constexpr float kMaxGrowth = 1.5f;
+
+/// The shortest time between two attacks. A battle plays every attack of a frame, so a kind far quicker would stall it.
+constexpr float kShortestAttack = 0.1f;
 
 /// How much room an attacker must have between touching its target and being in range of it.
 constexpr float kLeastSlack = 0.05f;
@@ -63,7 +67,8 @@ void CheckSequence(const std::vector<int>& sequence, const ClientStats& client, 
 }
 
 void CheckBehaviour(const ClientStats& client, const DataNode& node) {
-    node["_attackSpeed"].Require(client._attackSpeed > 0, "must be positive");
+    node["_attackSpeed"].Require(client._attackSpeed >= kShortestAttack,
+                                 fmt::format("must be at least {} s", kShortestAttack));
     node["_extraRadius"].Require(client._extraRadius > 0, "must be positive");
     node.Require(client._speed >= 0 && (client._speed == 0) == (client._walkSpeed == 0), "must both run and walk");
     node["specialAbility"].Require(client.specialAbility != SpecialAbility::NONE, "must be an ability");
@@ -85,6 +90,19 @@ void CheckAmounts(const ServerLevelStats& level, const ClientStats& client, cons
                            "must hold a positive amount for each attack");
     node.Require(level.DOTAmount.size() == (hasDOT ? attacks : 0),
                  "must hold a DOTAmount for each attack, if any of them deals damage over time");
+    // A boost adds attacks a second to those of `_attackSpeed`, and the two together keep to the same most.
+    const float most = 1 / kShortestAttack - 1 / client._attackSpeed;
+    const std::pair<float, const char*> boosts[] = {
+        {level.mobilityAttackSpeedAnimMultBoost, "mobilityAttackSpeedAnimMultBoost"},
+        {level.frenzyAttackSpeedAnimMultBoost, "frenzyAttackSpeedAnimMultBoost"}};
+    for (const auto& [boost, key] : boosts) {
+        if (boost > most) {
+            node[key].Fail(
+                fmt::format("must be {:g} at most, so that with `_attackSpeed` the kind attacks {:g} times "
+                            "a second at most",
+                            most, 1 / kShortestAttack));
+        }
+    }
 }
 
 /// A troop that touches its target without being in range of it would push against it for ever.

@@ -12,7 +12,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 TEST(ModelRules, ASharedPartMustListTheDefaultsOfTheColoursThatItNames) {
@@ -41,6 +43,12 @@ TEST(ModelRules, ASharedPartMustListTheDefaultsOfTheColoursThatItNames) {
             EXPECT_NO_THROW(CheckModelsDrawAlone(folder.string())) << file;
         }
     }
+
+    // A part that fails for another reason is not told that it left a colour to its includers.
+    write(R"({"parts": [{"box": [1, 1, 1], "color": "skin", "at": [600, 0, 0]}]})");
+    EXPECT_THAT([&] { CheckModelsDrawAlone(folder.string()); },
+                ThrowsMessage<DataError>(AllOf(HasSubstr("parts[0].at: must lie within 500"),
+                                               Not(HasSubstr("every model must draw on its own")))));
     fs::remove_all(folder);
 }
 

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <string_view>
+
 #include "app/checks/content_checks.h"
 #include "engine/core/data.h"
 #include "engine/core/paths.h"
@@ -13,10 +15,13 @@ void CheckModelsDrawAlone(const std::string& folder) {
         try {
             ReadModel(DataNode::Load(fmt::format("{}/{}.json", folder, name)));
         } catch (const DataError& error) {
+            // Only a colour that the part leaves to its includers is this rule's; any other fault speaks for itself.
+            const std::string_view problem = error.what();
+            if (!problem.ends_with("is in no palette") && !problem.ends_with("has no color")) throw;
             throw DataError(
                 fmt::format("{}; every model must draw on its own, so a shared part lists the default of "
                             "each colour that it names",
-                            error.what()));
+                            problem));
         }
     }
 }

@@ -8,11 +8,11 @@ namespace muster {
 namespace {
 
 constexpr ContentCheck kChecks[] = {
-    {CheckScope::Play, CheckBattle},          {CheckScope::Play, CheckCampaign},
-    {CheckScope::Play, CheckCamps},           {CheckScope::Play, CheckScenery},
-    {CheckScope::Play, CheckSounds},          {CheckScope::Play, CheckTroopArt},
-    {CheckScope::Art, CheckTriangleBudgets},  {CheckScope::Art, CheckAllClipsAreUsed},
-    {CheckScope::Art, CheckSharedModelParts},
+    {CheckScope::Play, CheckBattle},         {CheckScope::Play, CheckCampaign},
+    {CheckScope::Play, CheckCamps},          {CheckScope::Play, CheckScenery},
+    {CheckScope::Play, CheckScreens},        {CheckScope::Play, CheckSounds},
+    {CheckScope::Play, CheckTroopArt},       {CheckScope::Art, CheckTriangleBudgets},
+    {CheckScope::Art, CheckAllClipsAreUsed}, {CheckScope::Art, CheckSharedModelParts},
 };
 
 }  // namespace

@@ -34,6 +34,9 @@ void CheckBattle(const GameContent& content);
 void CheckCampaign(const GameContent& content);
 void CheckCamps(const GameContent& content);
 void CheckScenery(const GameContent& content);
+/// What the screens and the camp name themselves: their animations and pictures, the camp's own models, and the names
+/// of opponents whom the server leaves unnamed.
+void CheckScreens(const GameContent& content);
 void CheckSounds(const GameContent& content);
 void CheckTroopArt(const GameContent& content);
 void CheckTriangleBudgets(const GameContent& content);

@@ -56,6 +56,8 @@ Framing Frame(const Sitter& sitter, const PortraitShot& shot) {
 
 Portraits::Portraits() {
     const DataNode file = DataNode::Load(DataPath("portraits.json"));
+    for (const auto& [name, kind] : file["kinds"].Members())
+        kind.Require(KindFromName(name).has_value(), "is no troop kind");
     for (const Army army : AllKinds()) {
         for (const Portrait portrait : EnumValues<Portrait>()) shots[{army, portrait}] = ReadShot(file, army, portrait);
     }
