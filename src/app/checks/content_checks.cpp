@@ -7,6 +7,7 @@ namespace muster {
 
 namespace {
 
+/// Every check, in the order in which they run. A new check is a function added here.
 constexpr ContentCheck kChecks[] = {
     {CheckScope::Play, CheckBattle},         {CheckScope::Play, CheckCampaign},
     {CheckScope::Play, CheckCamps},          {CheckScope::Play, CheckScenery},
@@ -16,10 +17,6 @@ constexpr ContentCheck kChecks[] = {
 };
 
 }  // namespace
-
-std::span<const ContentCheck> ContentChecks() {
-    return kChecks;
-}
 
 void CheckContentForPlay(const GameContent& content) {
     for (const ContentCheck& check : kChecks) {

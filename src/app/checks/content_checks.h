@@ -1,7 +1,6 @@
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -19,9 +18,6 @@ struct ContentCheck {
     CheckScope scope;
     void (*run)(const GameContent& content);
 };
-
-/// Every check, in the order in which they run. A new check is a function added here.
-std::span<const ContentCheck> ContentChecks();
 
 /// Runs the checks of play and throws the first complaint. The game's start runs it before any scene.
 void CheckContentForPlay(const GameContent& content);
