@@ -13,7 +13,8 @@ else()
     # clang raises this inside libstdc++ 12's stable_sort.
     add_compile_options(-Wno-deprecated-declarations)
 endif()
-add_link_options(-fuse-ld=mold)
+# The build id tells one build of the code from another: the game remembers under it which data passed its checks.
+add_link_options(-fuse-ld=mold -Wl,--build-id)
 
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -20,8 +20,9 @@ constexpr const char* kMainScene = "~MainScene";
 }  // namespace
 
 Game::Game(const LaunchOptions& options) : platform(options) {
-    CheckContentForPlay(content);
+    CheckContentForPlayOnce(content);
     Portraits::OfferSprites();
+    startReading.reset();
     RegisterScenes();
 }
 

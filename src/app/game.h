@@ -21,8 +21,8 @@ struct ImageData;
 /// Frame, and draws it or not.
 class Game {
 public:
-    /// Opens the saves, then loads the content and runs the checks of play on it. Throws, naming the file and the
-    /// field, when either cannot be used.
+    /// Opens the saves, then loads the content and runs the checks of play on it, unless it passed them before. Throws,
+    /// naming the file and the field, when either cannot be used.
     explicit Game(const LaunchOptions& options);
     ~Game();
 
@@ -55,6 +55,13 @@ public:
     Signal<> needsDisplay;
 
     Platform platform;
+
+private:
+    /// Keeps what the start reads of data/, so that the loaders and the checks parse each file once; let go once
+    /// started.
+    std::optional<DataFileCache> startReading{std::in_place};
+
+public:
     const GameContent content;
     World world;
 

@@ -214,6 +214,8 @@ def main():
     counts = {"check": 0, "start": 0, "both_same": 0}
     with tempfile.TemporaryDirectory() as folder:
         install = Path(folder)
+        # The passes that the starts remember stay out of the user's cache.
+        os.environ["XDG_CACHE_HOME"] = str(install / "cache")
         data = make_install(bin_folder, install)
         for name, refuser, breakage, words in CASES:
             shutil.rmtree(install / "data", ignore_errors=True)

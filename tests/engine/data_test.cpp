@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 #include "engine/core/date_time.h"
 #include "engine/core/settings.h"
 #include "engine/tween/ease.h"
+#include "support/temp_folder.h"
 
 namespace muster {
 namespace {
@@ -63,6 +66,23 @@ TEST(Dates, HaveOneForm) {
     for (const char* bad : {"", "2030-02-30T12:00:00Z", "2030-01-01 12:00:00Z", "2030-01-01T24:00:00Z"}) {
         EXPECT_FALSE(ParseDate(bad)) << bad;
     }
+}
+
+TEST(Data, ACacheHandsOutWhatItReadOnceAndNoFileThatFailed) {
+    const TempFolder folder;
+    const std::string path = folder.Path() / "camp.json";
+    const auto write = [&](const char* text) { std::ofstream(path) << text; };
+    write("{,");
+    {
+        const DataFileCache cache;
+        EXPECT_THROW(DataNode::Load(path), DataError);
+        write(R"({"size": 1})");
+        const DataNode first = DataNode::Load(path);
+        write(R"({"size": 2})");
+        EXPECT_EQ(&DataNode::Load(path).Json(), &first.Json());
+        EXPECT_EQ(DataNode::Load(path)["size"].As<int>(), 1);
+    }
+    EXPECT_EQ(DataNode::Load(path)["size"].As<int>(), 2);
 }
 
 }  // namespace

@@ -72,9 +72,28 @@ TEST(ModelFile, MistakesAreReportedWithTheirField) {
         {R"({"parts": [{"on": "tail"}]})", "no joint \"tail\""},
         {R"({"include": "nothing"})", "no model \"nothing\""},
         {R"({"box": 1, "sphere": 1, "color": "wood"})", "more than one shape"},
+        {R"({"sphere": 1, "sides": 2, "color": "wood"})", "too few or too many sides"},
+        {R"({"outline": [[0, 0], [1, 1]], "color": "wood"})", "needs three points"},
+        {R"({"box": 1, "rough": "much", "color": "wood"})", "rough: must be a number"},
+        {R"({"color": "wood", "parts": [{"box": 1, "detail": "low", "rough": "much"}]})", "rough: must be a number"},
+        // The full mesh is read before the low-detail one.
+        {R"({"color": "wood", "parts": [{"box": 1, "detail": "low", "rough": "x"}, {"cone": [1, 1], "sides": 99}]})",
+         "parts[1]: has too few or too many sides"},
+    };
+    const auto complaintOf = [](const std::function<void()>& read) {
+        try {
+            read();
+        } catch (const DataError& error) {
+            return std::string(error.what());
+        }
+        return std::string("none");
     };
     for (const auto& [text, complaint] : cases) {
-        EXPECT_THAT([&text] { Parse(text); }, testing::ThrowsMessage<DataError>(testing::HasSubstr(complaint)));
+        const std::string built = complaintOf([&text] { Parse(text); });
+        EXPECT_THAT(built, testing::HasSubstr(complaint)) << text;
+        // Checking a file without building its meshes refuses it in the same words.
+        ModelParts parts;
+        EXPECT_EQ(complaintOf([&] { CheckModelFile(DataNode::Parse(text, "test.json"), parts); }), built);
     }
 }
 

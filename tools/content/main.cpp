@@ -13,6 +13,7 @@ namespace muster::content {
 namespace {
 
 void Check() {
+    const DataFileCache reading;
     if (!CheckContent(GameContent())) throw CLI::RuntimeError(1);
     LogInfo("The content is in order.");
 }

@@ -40,7 +40,7 @@ void CheckBattle(const GameContent& content) {
         CheckEach(projectile, "particleToDisable", RequireEffect);
         CheckEach(projectile, "particleToStopEmit", RequireEffect);
     }
-    for (const ProjectileType type : EnumValues<ProjectileType>()) ModelLibrary::Get(AssetName(type));
+    for (const ProjectileType type : EnumValues<ProjectileType>()) ModelLibrary::Check(AssetName(type));
     for (const TroopKind& kind : content.troops.kinds) CheckKindEffects(kind);
 }
 

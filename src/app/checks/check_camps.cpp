@@ -60,7 +60,7 @@ void CheckLayout(const CampContent& camp, const CellRect& grid) {
 void CheckCamps(const GameContent& content) {
     for (const CampCategory category : EnumValues<CampCategory>()) {
         for (int level = 1; level <= kMaxTroopLevel; ++level)
-            ModelLibrary::Get(content.camp.CampModel(category, level));
+            ModelLibrary::Check(content.camp.CampModel(category, level));
     }
     for (const PlayerLevelValues& level : content.playerLevels) {
         CheckLayout(content.camp, {level.bottomLeftCell, level.topRightCell});

@@ -13,7 +13,7 @@ void CheckModelsDrawAlone(const std::string& folder) {
     for (const std::string& name : ListFiles(folder, ".json")) {
         if (name == "palette") continue;
         try {
-            ReadModel(DataNode::Load(fmt::format("{}/{}.json", folder, name)));
+            CheckModelFile(DataNode::Load(fmt::format("{}/{}.json", folder, name)), ModelLibrary::Parts());
         } catch (const DataError& error) {
             // Only a colour that the part leaves to its includers is this rule's; any other fault speaks for itself.
             const std::string_view problem = error.what();

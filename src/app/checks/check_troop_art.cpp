@@ -214,7 +214,7 @@ void CheckTroopArt(const GameContent& content) {
     const Portraits portraits;
     for (const TroopKind& kind : content.troops.kinds) KindArt(kind).Check(portraits);
     for (const ProjectileType type : EnumValues<ProjectileType>())
-        ModelLibrary::Get("projectiles/" + ToLower(EnumName(type)));
+        ModelLibrary::Check("projectiles/" + ToLower(EnumName(type)));
     CheckClipJoints();
 }
 

@@ -19,8 +19,16 @@ struct ContentCheck {
     void (*run)(const GameContent& content);
 };
 
-/// Runs the checks of play and throws the first complaint. The game's start runs it before any scene.
+/// Runs the checks of play and throws the first complaint.
 void CheckContentForPlay(const GameContent& content);
+
+/// What the checks of play read: the game's own code, every file of data/, and the lists of pictures and sounds that
+/// the build made from it. Empty when the program carries no build id, since a new build could not be told apart.
+std::string ContentVersion();
+
+/// Runs the checks of play, unless this version of the content passed them before on this install, and remembers a
+/// pass in the user's cache. The game's start runs it before any scene.
+void CheckContentForPlayOnce(const GameContent& content);
 
 /// Runs the checks of `scopes`, and gives the complaint of each that fails.
 std::vector<std::string> ContentComplaints(const GameContent& content, std::initializer_list<CheckScope> scopes);

@@ -18,7 +18,7 @@ DataNode DataFile(std::string_view relative) {
 void RequireModel(const DataNode& field, std::string_view folder) {
     const std::string name = std::string(folder) + field.As<std::string>();
     field.Require(ModelLibrary::Exists(name), fmt::format("names no model: {}", name));
-    ModelLibrary::Get(name);
+    ModelLibrary::Check(name);
 }
 
 void RequireEffect(const DataNode& field) {

@@ -7,11 +7,12 @@
 
 namespace muster {
 
-/// A file of data/, given its path below it, read again so that a complaint about what it names points at the field.
+/// A file of data/, given its path below it, so that a complaint about what it names points at the field. Within a
+/// DataFileCache it is the document that the loaders read.
 DataNode DataFile(std::string_view relative);
 
 // Each takes the field that names a model, an effect or a sound, fails there when there is none of that name, and
-// loads it, which checks it too. A model may be named from a folder below data/models.
+// checks it as loading it would. A model may be named from a folder below data/models.
 void RequireModel(const DataNode& field, std::string_view folder = "");
 void RequireEffect(const DataNode& field);
 void RequireSound(const DataNode& field);

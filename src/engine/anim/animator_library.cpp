@@ -19,10 +19,14 @@ DataNode LoadFile(std::string_view name) {
 /// Builds a controller from a file and the files that it extends.
 class ControllerReader {
 public:
-    ControllerReader(const DataNode& file, ClipLibrary& clips) : files{file}, clips(clips) {
+    ControllerReader(const DataNode& file, ClipLibrary& clips, AnimatorLibrary::Bases& bases)
+        : files{file}, clips(clips) {
         while (const auto base = files.back().Find("extends")) {
             base->Require(files.size() < kLongestChain, "leads in a circle");
-            files.push_back(LoadFile(base->As<std::string>()));
+            const auto name = base->As<std::string>();
+            auto known = bases.find(name);
+            if (known == bases.end()) known = bases.emplace(name, LoadFile(name)).first;
+            files.push_back(known->second);
         }
         for (const DataNode& each : files) {
             each.AllowOnly(
@@ -161,7 +165,8 @@ const AnimatorController& AnimatorLibrary::Get(std::string_view name) {
 }
 
 AnimatorController AnimatorLibrary::Read(const DataNode& file) {
-    return ControllerReader(file, *Current().clips).Read();
+    AnimatorLibrary& library = Current();
+    return ControllerReader(file, *library.clips, library.bases).Read();
 }
 
 std::vector<std::string> AnimatorLibrary::UnusedClips() {

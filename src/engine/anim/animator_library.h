@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/data.h"
 #include "engine/core/facade.h"
 
 namespace muster {
 
 struct AnimatorController;
 class ClipLibrary;
-class DataNode;
 
 /// Loads each animator controller once, when it is first asked for. It must outlive the animators.
 class AnimatorLibrary : public Facade<AnimatorLibrary> {
@@ -29,8 +29,12 @@ public:
     /// The clips in data/clips that no controller loaded so far plays.
     static std::vector<std::string> UnusedClips();
 
+    /// The files that controllers extend, read once for all of them.
+    using Bases = std::map<std::string, DataNode, std::less<>>;
+
 private:
     std::unique_ptr<ClipLibrary> clips;
+    Bases bases;
     std::map<std::string, std::unique_ptr<AnimatorController>, std::less<>> controllers;
 };
 

@@ -99,11 +99,17 @@ DataNode::DataNode(std::shared_ptr<const Document> document, const ordered_json&
     : document(std::move(document)), value(&value) {}
 
 DataNode DataNode::Load(const std::string& path) {
+    if (DataFileCache::Exists()) {
+        auto& files = DataFileCache::Current().files;
+        if (const auto known = files.find(path); known != files.end()) return known->second;
+    }
     const std::ifstream file(path);
     if (!file) throw DataError(path + ": cannot be read");
     std::ostringstream text;
     text << file.rdbuf();
-    return Parse(text.view(), path);
+    DataNode parsed = Parse(text.view(), path);
+    if (DataFileCache::Exists()) DataFileCache::Current().files.emplace(path, parsed);
+    return parsed;
 }
 
 DataNode DataNode::Parse(std::string_view text, std::string source) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/enum_names.h"
+#include "engine/core/facade.h"
 #include "engine/core/math.h"
 
 namespace muster {
@@ -38,6 +39,7 @@ public:
 /// lacks is an error. For another form, overload `ReadData(const DataNode&, T&)` beside T.
 class DataNode {
 public:
+    /// Reads and parses the file, or takes it from the living DataFileCache.
     static DataNode Load(const std::string& path);
 
     /// Reads JSON text as if it were the file `source`.
@@ -92,6 +94,17 @@ private:
 
     std::shared_ptr<const Document> document;
     const nlohmann::ordered_json* value;
+};
+
+/// While one lives, `DataNode::Load` parses each file once and hands every later reader of it the same document, so
+/// that a file that several loaders and checks read costs one reading. Data does not change while one lives.
+class DataFileCache : public Facade<DataFileCache> {
+public:
+    DataFileCache() = default;
+
+private:
+    friend class DataNode;
+    std::map<std::string, DataNode, std::less<>> files;
 };
 
 void ReadData(const DataNode& node, bool& value);

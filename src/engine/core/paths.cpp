@@ -3,6 +3,7 @@
 #include <SDL_filesystem.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 
@@ -29,6 +30,13 @@ std::string DataPath(std::string_view relative) {
 
 std::string AssetPath(std::string_view relative) {
     return InstallFolder() / "assets" / relative;
+}
+
+std::string UserCacheFolder() {
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && fs::path(cache).is_absolute())
+        return fs::path(cache) / "musterfield";
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".cache" / "musterfield";
+    return "";
 }
 
 std::vector<std::string> ListFiles(const std::string& folder, std::string_view extension) {

@@ -14,6 +14,11 @@ Mat4 AffineProduct(const Mat4& outer, const glm::mat3& linear, Vec3 move) {
     return {column(linear[0]), column(linear[1]), column(linear[2]), column(move) + outer[3]};
 }
 
+/// The file of a model, as the shared parts hold it if another model has included it.
+DataNode FileOf(std::string_view name, ModelParts& parts) {
+    return parts.Has(name) ? parts.Get(name) : DataNode::Load(ModelPath(name));
+}
+
 }  // namespace
 
 std::optional<int> Model::FindJoint(std::string_view name) const {
@@ -40,12 +45,30 @@ void Model::PoseMatrices(const Mat4& placement, std::span<const JointPose> pose,
     }
 }
 
+ModelLibrary::ModelLibrary() : parts(std::make_unique<ModelParts>()) {}
+
+ModelLibrary::~ModelLibrary() = default;
+
+ModelParts& ModelLibrary::Parts() {
+    return *Current().parts;
+}
+
 const std::shared_ptr<const Model>& ModelLibrary::Get(std::string_view name) {
     ModelLibrary& library = Current();
     if (const auto found = library.models.find(name); found != library.models.end()) return found->second;
     const auto builder = library.builders.find(name);
-    Model model = builder != library.builders.end() ? builder->second() : ReadModel(DataNode::Load(ModelPath(name)));
+    Model model =
+        builder != library.builders.end() ? builder->second() : ReadModel(FileOf(name, *library.parts), *library.parts);
     return library.models.emplace(name, std::make_shared<const Model>(std::move(model))).first->second;
+}
+
+void ModelLibrary::Check(std::string_view name) {
+    ModelLibrary& library = Current();
+    if (library.models.contains(name) || library.builders.contains(name)) {
+        Get(name);
+        return;
+    }
+    CheckModelFile(FileOf(name, *library.parts), *library.parts);
 }
 
 bool ModelLibrary::Exists(std::string_view name) {

@@ -15,6 +15,8 @@
 
 namespace muster {
 
+class ModelParts;
+
 /// A pivot that carries rigid parts. At rest its axes are the model's.
 struct Joint {
     std::string name;
@@ -54,10 +56,18 @@ public:
     /// The model of data/models/<name>.json. Throws DataError when the file is missing or wrong.
     static const std::shared_ptr<const Model>& Get(std::string_view name);
     static bool Exists(std::string_view name);
+    /// Fails as Get would, but builds no mesh for a model that is not built yet.
+    static void Check(std::string_view name);
     /// Makes `name` stand for a model that is built in code.
     static void Define(std::string name, std::function<Model()> build);
+    /// The palette and the shared parts, as every model built so far has read them.
+    static ModelParts& Parts();
+
+    ModelLibrary();
+    ~ModelLibrary();
 
 private:
+    std::unique_ptr<ModelParts> parts;
     std::map<std::string, std::shared_ptr<const Model>, std::less<>> models;
     std::map<std::string, std::function<Model()>, std::less<>> builders;
 };

@@ -155,10 +155,10 @@ void Inherit(const DataNode& node, Context& context) {
 /// Walks a model's nodes, and gathers its joints and pieces.
 class NodeWalker {
 public:
-    explicit NodeWalker(const DataNode& root) {
+    NodeWalker(const DataNode& root, ModelParts& parts) : parts(parts) {
         joints.push_back({.name = "root"});
         frames.emplace_back(1);
-        Visit(root, {.palettes = {DataNode::Load(ModelPath("palette"))}});
+        Visit(root, {.palettes = {parts.Get("palette")}});
     }
 
     std::vector<Joint> joints;
@@ -239,15 +239,13 @@ private:
     void Include(const DataNode& source, Context context) {
         source.Require(++context.includeDepth <= kDeepestInclude, "includes itself");
         const auto name = source.As<std::string>();
-        if (!files.contains(name)) {
+        if (!parts.Has(name))
             source.Require(std::filesystem::exists(ModelPath(name)), "there is no model \"" + name + "\"");
-            files.emplace(name, DataNode::Load(ModelPath(name)));
-        }
-        Visit(files.at(name), std::move(context));
+        Visit(parts.Get(name), std::move(context));
     }
 
     std::vector<Mat4> frames;  // For each joint, the placing of the node that made it.
-    std::map<std::string, DataNode> files;
+    ModelParts& parts;
 };
 
 void AddFaces(const Piece& piece, Solid solid, MeshBuilder& builder) {
@@ -271,22 +269,26 @@ bool IsTiny(const Piece& piece, const Solid& solid, float modelSize) {
     return std::sqrt(std::max({size.x * size.y, size.y * size.z, size.z * size.x})) < kTinyShare * modelSize;
 }
 
-Mesh FullMesh(const std::vector<Piece>& pieces) {
-    MeshBuilder builder;
+/// Reads the shapes of the pieces that the mesh of `detail` holds, in order, and adds their faces to `builder`. With no
+/// builder it only reads them, which fails wherever building would. A piece is tiny beside a model of `modelSize`.
+void AddShapes(const std::vector<Piece>& pieces, MeshDetail detail, float modelSize, MeshBuilder* builder) {
     for (const Piece& piece : pieces) {
-        if (piece.detail != Detail::low) AddFaces(piece, ReadShape(piece.node, MeshDetail::Full), builder);
+        if (piece.detail == (detail == MeshDetail::Full ? Detail::low : Detail::high)) continue;
+        Solid solid = ReadShape(piece.node, detail);
+        const bool isKept =
+            detail == MeshDetail::Full || piece.detail != Detail::automatic || !IsTiny(piece, solid, modelSize);
+        if (!isKept) continue;
+        if (builder) {
+            AddFaces(piece, std::move(solid), *builder);
+        } else {
+            piece.node.Get("rough", 0.0f);
+        }
     }
-    return builder.Finish();
 }
 
-Mesh LowDetailMesh(const std::vector<Piece>& pieces, float modelSize) {
+Mesh BuildMesh(const std::vector<Piece>& pieces, MeshDetail detail, float modelSize = 0) {
     MeshBuilder builder;
-    for (const Piece& piece : pieces) {
-        if (piece.detail == Detail::high) continue;
-        Solid solid = ReadShape(piece.node, MeshDetail::Low);
-        if (piece.detail != Detail::automatic || !IsTiny(piece, solid, modelSize))
-            AddFaces(piece, std::move(solid), builder);
-    }
+    AddShapes(pieces, detail, modelSize, &builder);
     return builder.Finish();
 }
 
@@ -296,13 +298,29 @@ std::string ModelPath(std::string_view name) {
     return DataPath("models/" + std::string(name) + ".json");
 }
 
+const DataNode& ModelParts::Get(std::string_view name) {
+    if (const auto known = files.find(name); known != files.end()) return known->second;
+    return files.emplace(name, DataNode::Load(ModelPath(name))).first->second;
+}
+
 Model ReadModel(const DataNode& root) {
-    NodeWalker walker(root);
-    Model model{.joints = std::move(walker.joints), .mesh = FullMesh(walker.pieces)};
+    ModelParts parts;
+    return ReadModel(root, parts);
+}
+
+Model ReadModel(const DataNode& root, ModelParts& parts) {
+    NodeWalker walker(root, parts);
+    Model model{.joints = std::move(walker.joints), .mesh = BuildMesh(walker.pieces, MeshDetail::Full)};
     model.FitBounds();
     const Vec3 size = model.max - model.min;
-    model.lowDetailMesh = LowDetailMesh(walker.pieces, (size.x + size.y + size.z) / 3);
+    model.lowDetailMesh = BuildMesh(walker.pieces, MeshDetail::Low, (size.x + size.y + size.z) / 3);
     return model;
+}
+
+void CheckModelFile(const DataNode& root, ModelParts& parts) {
+    const NodeWalker walker(root, parts);
+    // Every piece that is left out of the low-detail mesh as tiny is in the full one, and read there.
+    for (const MeshDetail detail : {MeshDetail::Full, MeshDetail::Low}) AddShapes(walker.pieces, detail, 0, nullptr);
 }
 
 }  // namespace muster
