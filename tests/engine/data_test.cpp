@@ -68,6 +68,13 @@ TEST(Dates, HaveOneForm) {
     }
 }
 
+TEST(Data, ReadsEveryValueInTheFilesOrder) {
+    const char* text = R"({"z":[1,{"y":2.5,"b":[true,null,[]]}],"a":"x","m":{},"c":-3,"k":[[{"q":"r"}]]})";
+    const DataNode root = DataNode::Parse(text, "order.json");
+    EXPECT_EQ(root.Json().dump(), text);
+    EXPECT_EQ(DataNode::Parse("7", "seven.json").As<int>(), 7);
+}
+
 TEST(Data, ACacheHandsOutWhatItReadOnceAndNoFileThatFailed) {
     const TempFolder folder;
     const std::string path = folder.Path() / "camp.json";

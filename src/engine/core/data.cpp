@@ -31,47 +31,94 @@ std::optional<std::string> FieldPath(const ordered_json& from, const ordered_jso
     return std::nullopt;
 }
 
-/// Where the parser stands, kept so that a key given twice can be named with its path.
-class KeyTracker {
+/// Builds a document from the parser's events, each value whole before it takes its place, so that no member is copied
+/// as an object grows. Refuses a key given twice in one object, naming it with its path.
+class DocumentBuilder {
 public:
-    explicit KeyTracker(const std::string& source) : source(source) {}
+    explicit DocumentBuilder(const std::string& source) : source(source) {}
 
-    bool operator()(int, nlohmann::json::parse_event_t event, ordered_json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-            case Event::object_start: frames.push_back({}); break;
-            case Event::array_start: frames.push_back({.isArray = true}); break;
-            case Event::key: TakeKey(parsed.get<std::string>()); break;
-            case Event::object_end:
-            case Event::array_end: frames.pop_back(); [[fallthrough]];
-            case Event::value:
-                if (!frames.empty() && frames.back().isArray) ++frames.back().index;
-                break;
-        }
+    ordered_json Take() { return std::move(root); }
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(ordered_json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(ordered_json::number_unsigned_t value) { return Put(value); }
+    bool number_float(ordered_json::number_float_t value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(ordered_json::binary_t& value) { return Put(ordered_json::binary(std::move(value))); }
+
+    bool start_object(std::size_t) {
+        frames.push_back({});
         return true;
+    }
+
+    bool key(std::string& key) {
+        Frame& frame = frames.back();
+        if (!frame.keys.insert(key).second) {
+            frame.key = std::move(key);
+            throw DataError(fmt::format("{}: {}: is given twice", source, Path()));
+        }
+        frame.key = std::move(key);
+        return true;
+    }
+
+    bool end_object() {
+        Frame frame = std::move(frames.back());
+        frames.pop_back();
+        ordered_json object(ordered_json::value_t::object);
+        auto& members = object.get_ref<ordered_json::object_t&>();
+        members.reserve(frame.members.size());
+        for (auto& [key, value] : frame.members) members.emplace_back(std::move(key), std::move(value));
+        return Put(std::move(object));
+    }
+
+    bool start_array(std::size_t) {
+        frames.push_back({.isArray = true});
+        return true;
+    }
+
+    bool end_array() {
+        ordered_json array(std::move(frames.back().items));
+        frames.pop_back();
+        return Put(std::move(array));
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        throw DataError(fmt::format("{}: is not JSON: {}", source, error.what()));
     }
 
 private:
     struct Frame {
         bool isArray = false;
-        std::size_t index = 0;
+        ordered_json::array_t items;
+        std::vector<std::pair<std::string, ordered_json>> members;
         std::string key;
         std::set<std::string, std::less<>> keys;
     };
 
-    void TakeKey(std::string key) {
-        Frame& frame = frames.back();
-        frame.key = std::move(key);
-        if (frame.keys.insert(frame.key).second) return;
+    bool Put(ordered_json value) {
+        if (frames.empty()) {
+            root = std::move(value);
+        } else if (Frame& frame = frames.back(); frame.isArray) {
+            frame.items.push_back(std::move(value));
+        } else {
+            frame.members.emplace_back(std::move(frame.key), std::move(value));
+        }
+        return true;
+    }
+
+    /// The way to the key being read, such as "waves[2].count".
+    std::string Path() const {
         std::string path;
         for (const Frame& each : frames) {
-            path += each.isArray ? fmt::format("[{}]", each.index) : (path.empty() ? "" : ".") + each.key;
+            path += each.isArray ? fmt::format("[{}]", each.items.size()) : (path.empty() ? "" : ".") + each.key;
         }
-        throw DataError(fmt::format("{}: {}: is given twice", source, path));
+        return path;
     }
 
     const std::string& source;
     std::vector<Frame> frames;
+    ordered_json root;
 };
 
 /// Reads a number no larger than the game can hold, sum and multiply.
@@ -115,11 +162,9 @@ DataNode DataNode::Load(const std::string& path) {
 DataNode DataNode::Parse(std::string_view text, std::string source) {
     auto document = std::make_shared<Document>();
     document->source = std::move(source);
-    try {
-        document->root = ordered_json::parse(text, KeyTracker(document->source));
-    } catch (const ordered_json::exception& error) {
-        throw DataError(fmt::format("{}: is not JSON: {}", document->source, error.what()));
-    }
+    DocumentBuilder builder(document->source);
+    ordered_json::sax_parse(text.begin(), text.end(), &builder);
+    document->root = builder.Take();
     return {document, document->root};
 }
 
