@@ -107,6 +107,7 @@ std::string ProgramBuildId() {
             for (int i = 0; i < info->dlpi_phnum && result.empty(); ++i) {
                 const ElfW(Phdr)& segment = info->dlpi_phdr[i];
                 if (segment.p_type != PT_NOTE) continue;
+                // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives the segment's place as a number
                 result = BuildIdNote(reinterpret_cast<const unsigned char*>(info->dlpi_addr + segment.p_vaddr),
                                      segment.p_memsz);
             }
