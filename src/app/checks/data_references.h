@@ -10,10 +10,11 @@ namespace muster {
 /// A file of data/, given its path below it, read again so that a complaint about what it names points at the field.
 DataNode DataFile(std::string_view relative);
 
-// Each takes the field that names a model, an effect or a sound, fails there when there is none of that name, and
-// loads it, which checks it too. A model may be named from a folder below data/models.
+// Each takes the field that names a model, an effect, a sound or a picture, fails there when there is none of that
+// name, and loads it, which checks it too. A model may be named from a folder below data/models.
 void RequireModel(const DataNode& field, std::string_view folder = "");
 void RequireEffect(const DataNode& field);
 void RequireSound(const DataNode& field);
+void RequirePicture(const DataNode& field);
 
 }  // namespace muster

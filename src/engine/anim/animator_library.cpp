@@ -1,6 +1,7 @@
 #include "engine/anim/animator_library.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/clip_library.h"
@@ -12,8 +13,12 @@ namespace {
 constexpr std::size_t kLongestChain = 8;
 constexpr float kUsualFade = 0.12f;
 
+std::string AnimatorPath(std::string_view name) {
+    return DataPath("animators/" + std::string(name) + ".json");
+}
+
 DataNode LoadFile(std::string_view name) {
-    return DataNode::Load(DataPath("animators/" + std::string(name) + ".json"));
+    return DataNode::Load(AnimatorPath(name));
 }
 
 /// Builds a controller from a file and the files that it extends.
@@ -22,7 +27,9 @@ public:
     ControllerReader(const DataNode& file, ClipLibrary& clips) : files{file}, clips(clips) {
         while (const auto base = files.back().Find("extends")) {
             base->Require(files.size() < kLongestChain, "leads in a circle");
-            files.push_back(LoadFile(base->As<std::string>()));
+            const auto name = base->As<std::string>();
+            base->Require(std::filesystem::exists(AnimatorPath(name)), "names no animator: " + name);
+            files.push_back(LoadFile(name));
         }
         for (const DataNode& each : files) {
             each.AllowOnly(
