@@ -1,7 +1,6 @@
 #include "ui/camp/focus_ribbon.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
 #include "army/army_manager.h"
@@ -24,7 +23,6 @@ constexpr Vec2 kPlaces[]{
     {0, 86},     {350, -10}, {-350, -10}, {350, -70}, {-350, -70}, {350, -130}, {-350, -130}, {450, -10},
     {-450, -10}, {450, -70}, {-450, -70}, {240, 100}, {-240, 100}, {0, 200},    {0, -130},
 };
-constexpr std::size_t kPlaceCount = std::size(kPlaces);
 
 /// The ribbon springs up as the frame does, out and back in this time, and at its fullest it is this much larger than
 /// its size.
@@ -115,15 +113,19 @@ void FocusRibbon::LateUpdate() {
         return;
     }
     const Surroundings around = LookAround();
-    std::array<Fit, kPlaceCount> fits{};
-    for (std::size_t candidate = 0; candidate < kPlaceCount; ++candidate) fits[candidate] = FitAt(candidate, around);
-    const std::size_t first = std::ranges::max_element(fits) - fits.begin();
     // While the view moves, the ribbon keeps a place rather than hop from one to the next, unless a better one opens;
     // once it rests, the ribbon takes the first of the best, over the arrow wherever there is room.
     const bool atRest = lastMiddle == around.middle;
     lastMiddle = around.middle;
-    if (atRest || fits[place] < fits[first]) place = first;
-    placedFor = fits[place] == Fit::Unclear ? 0 : placedFor + Time::Delta();
+    Fit fit = atRest ? Fit::Unclear : FitAt(place, around);
+    if (atRest || fit != Fit::Clear) {
+        const auto [best, bestFit] = FirstOfTheBest(around);
+        if (atRest || bestFit > fit) {
+            place = best;
+            fit = bestFit;
+        }
+    }
+    placedFor = fit == Fit::Unclear ? 0 : placedFor + Time::Delta();
     ribbon.PlaceAt(kPlaces[place]);
     ribbon.SetScale(std::min(frameScale, Evaluate(kSpring, std::min(placedFor / kSpringSeconds, 1.0f))));
 }
@@ -148,6 +150,15 @@ FocusRibbon::Surroundings FocusRibbon::LookAround() const {
         }
     }
     return around;
+}
+
+std::pair<std::size_t, FocusRibbon::Fit> FocusRibbon::FirstOfTheBest(const Surroundings& around) const {
+    std::pair<std::size_t, Fit> best{0, Fit::Unclear};
+    for (std::size_t candidate = 0; candidate < std::size(kPlaces) && best.second != Fit::Clear; ++candidate) {
+        const Fit fit = FitAt(candidate, around);
+        if (fit > best.second) best = {candidate, fit};
+    }
+    return best;
 }
 
 FocusRibbon::Fit FocusRibbon::FitAt(std::size_t candidate, const Surroundings& around) const {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
@@ -40,6 +41,8 @@ private:
 
     Widget& Ribbon() const;
     Surroundings LookAround() const;
+    /// The first place that suits the ribbon best, and how well.
+    std::pair<std::size_t, Fit> FirstOfTheBest(const Surroundings& around) const;
     Fit FitAt(std::size_t candidate, const Surroundings& around) const;
 
     const Widget& frame;
