@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "support/game_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/camp/camp_gui.h"
 #include "ui/overlays/overlays.h"
 #include "ui/overlays/overlays_gui.h"
@@ -174,18 +175,22 @@ TEST_F(CampScreen, TheNewTroopsRibbonNamesItsOwnCampAsItSpringsUpThroughTheFligh
     const struct {
         Army kind;
         int playerLevel;
+        int levelsCompleted;
         /// Unlocked before it, besides the first five.
         const std::vector<Army>& kinds;
         int width;
         int height;
     } cases[] = {
-        {Army::Axe_Man, 20, late, 960, 540},   {Army::Axe_Man, 20, late, 1280, 720},
-        {Army::Axe_Man, 20, late, 2960, 1440}, {Army::Giant, 20, late, 1920, 1200},
-        {Army::Claws, 9, middle, 3200, 1440},
+        {Army::Axe_Man, 20, 35, late, 960, 540},   {Army::Axe_Man, 20, 35, late, 1280, 720},
+        {Army::Axe_Man, 20, 35, late, 2960, 1440}, {Army::Giant, 20, 35, late, 1920, 1200},
+        {Army::Claws, 9, 23, middle, 3200, 1440},
     };
-    for (const auto& [kind, playerLevel, kinds, width, height] : cases) {
+    for (const auto& [kind, playerLevel, levelsCompleted, kinds, width, height] : cases) {
         const std::string unlock = fmt::format("{} at {}x{}", EnumName(kind), width, height);
-        std::string presets = fmt::format("preset PlayerLevel {}\n preset LevelsCompleted 35\n", playerLevel);
+        const TempFolder fresh;
+        options.launch.saves = fresh.Path();
+        std::string presets =
+            fmt::format("preset PlayerLevel {}\n preset LevelsCompleted {}\n", playerLevel, levelsCompleted);
         for (const Army other : kinds) {
             if (other != kind) presets += fmt::format("preset ArmyValues_{} 9|0|True\n", EnumName(other));
         }
