@@ -103,12 +103,13 @@ void Display::Present() {
     SDL_GL_SwapWindow(window);
 }
 
-void ShowMessageBox(const std::string& title, const std::string& message) {
+void ShowMessageBox(const std::string& title, const std::string& message, BoxKind kind) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
     const char* driver = SDL_GetCurrentVideoDriver();
+    const Uint32 flags = kind == BoxKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
     // Those two have no desktop, and the box would reach past them to any display that the machine has.
     if (driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy")
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(message).c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(flags, title.c_str(), BrokenIntoLines(message).c_str(), nullptr);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
