@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <deque>
 #include <limits>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 
@@ -17,21 +19,70 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 1000;
 
-/// The system's error behind SQLite's last failure on `database`, looking also at what its file and its log keep: the
-/// connection's own number is whatever the calls after a failed sync left behind.
-int SystemError(sqlite3* database) {
-    const int error = sqlite3_system_errno(database);
-    if (MeansDiskFull(error)) return error;
-    int kept = 0;
-    if (sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &kept) == SQLITE_OK && MeansDiskFull(kept))
-        return kept;
-    sqlite3_file* log = nullptr;
-    if (sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
-        log->pMethods && log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &kept) == SQLITE_OK &&
-        MeansDiskFull(kept))
-        return kept;
-    return error;
-}
+/// The system's error of the last sync of a store's file that failed on this thread, as the file keeps it: SQLite
+/// reports every failed sync as an input-output error, and the system's error number that it gives beside it is
+/// whatever the calls after the sync left behind.
+thread_local int failedSync = 0;
+
+/// SQLite's files as the default file layer opens them, but with syncs whose failures are kept in `failedSync`.
+class KeptSyncErrors {
+public:
+    static const char* Name() {
+        static KeptSyncErrors files;
+        return files.layer.zName;
+    }
+
+private:
+    struct Calls {
+        sqlite3_io_methods calls;
+        const sqlite3_io_methods* own;
+    };
+
+    KeptSyncErrors() {
+        sqlite3_vfs* const plain = sqlite3_vfs_find(nullptr);
+        layer = *plain;
+        layer.zName = "kept-sync-errors";
+        layer.pAppData = nullptr;
+        layer.xOpen = Open;
+        sqlite3_vfs_register(&layer, 0);
+    }
+
+    static int Open(sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        // Whatever layer is the default at this moment, as one that a test puts in place.
+        sqlite3_vfs* own = sqlite3_vfs_find(nullptr);
+        if (own == self || own->szOsFile > self->szOsFile) own = sqlite3_vfs_find("unix");
+        const int result = own->xOpen(own, name, file, flags, outFlags);
+        if (!file->pMethods) return result;
+        static std::mutex guard;
+        static std::deque<Calls> wrapped;
+        const std::lock_guard lock(guard);
+        // Files of different sorts have different calls.
+        auto found = std::ranges::find(wrapped, file->pMethods, &Calls::own);
+        if (found == wrapped.end()) {
+            wrapped.push_back({*file->pMethods, file->pMethods});
+            wrapped.back().calls.xSync = Sync;
+            found = std::prev(wrapped.end());
+        }
+        file->pMethods = &found->calls;
+        return result;
+    }
+
+    static int Sync(sqlite3_file* file, int flags) {
+        const auto* calls = reinterpret_cast<const Calls*>(file->pMethods);
+        // The layer below may look at the file's calls to find its own.
+        file->pMethods = calls->own;
+        const int result = calls->own->xSync(file, flags);
+        if (result != SQLITE_OK) {
+            int kept = 0;
+            calls->own->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &kept);
+            failedSync = kept != 0 ? kept : errno;
+        }
+        file->pMethods = &calls->calls;
+        return result;
+    }
+
+    sqlite3_vfs layer{};
+};
 
 }  // namespace
 
@@ -115,7 +166,7 @@ PreferenceFile::PreferenceFile(std::filesystem::path path, AsItIs) : path(std::m
 
 void PreferenceFile::Open(int flags) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, KeptSyncErrors::Name());
     database.reset(opened);
     Check(result);
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
@@ -301,9 +352,14 @@ void PreferenceFile::Execute(const char* sql) {
 }
 
 void PreferenceFile::Check(int result) const {
-    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    if (result == SQLITE_OK || result == SQLITE_DONE) {
+        failedSync = 0;
+        return;
+    }
     // The file layer reports some writes that found no room, and every sync, as input-output errors.
-    if (result == SQLITE_FULL || (database && MeansDiskFull(SystemError(database.get())))) throw DiskFull(path);
+    const int error = database ? sqlite3_system_errno(database.get()) : 0;
+    if (result == SQLITE_FULL || MeansDiskFull(error) || MeansDiskFull(std::exchange(failedSync, 0)))
+        throw DiskFull(path);
     const std::string message = fmt::format("{}: {}", path.string(), sqlite3_errstr(result));
     // Our statements are fixed, so a plain SQL error means that the table is not the one we made.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedStoreError(message);
