@@ -178,6 +178,7 @@ TEST_P(StoreRebuild, AKillAtAnyStepLeavesTheNextStartEveryRowAndTheDamagedFilesW
     }
     // Every file step of the rebuild and every sync of the new file was a place to stop.
     EXPECT_GT(stopAt, 12);
+    RecordProperty("kill points", stopAt - 1);
 }
 
 TEST_P(StoreRebuild, AKillAtAnyStepOfAFreshStartLeavesWordThatNotAllValuesCouldBeRead) {
@@ -204,6 +205,7 @@ TEST_P(StoreRebuild, AKillAtAnyStepOfAFreshStartLeavesWordThatNotAllValuesCouldB
         EXPECT_TRUE(ReadFile(File(saves) + ".damaged-1") == ReadFile(File(damaged))) << stopAt;
     }
     EXPECT_GT(stopAt, 12);
+    RecordProperty("kill points", stopAt - 1);
 }
 
 TEST_P(StoreRebuild, TwoStartsKilledAtAnyStepsLeaveTheWordOfAFreshStartUntilAStartHasGivenIt) {
