@@ -25,8 +25,7 @@ void Play(const LaunchOptions& options) {
     // Until the player has closed this box, every start says it again.
     PreferenceStore& store = game.platform.state.store;
     if (const std::optional<std::string>& word = store.RebuildWord()) {
-        ShowMessageBox("Musterfield", *word, BoxKind::Warning);
-        store.WordGiven();
+        if (ShowMessageBox("Musterfield", *word, BoxKind::Warning)) store.WordGiven();
     }
     display.emplace("Musterfield", options.width, options.height);
     game.platform.audio.OpenDevice();

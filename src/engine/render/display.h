@@ -39,7 +39,7 @@ private:
 enum class BoxKind { Error, Warning };
 
 /// Shows `message` in a box of the desktop, and waits until the player closes it. Does nothing where there is no
-/// desktop to show it on, as under the offscreen and dummy drivers.
-void ShowMessageBox(const std::string& title, const std::string& message, BoxKind kind = BoxKind::Error);
+/// desktop to show it on, as under the offscreen and dummy drivers. False where a desktop could not show it.
+bool ShowMessageBox(const std::string& title, const std::string& message, BoxKind kind = BoxKind::Error);
 
 }  // namespace muster
