@@ -20,6 +20,7 @@ constexpr const char* kMainScene = "~MainScene";
 }  // namespace
 
 Game::Game(const LaunchOptions& options) : platform(options) {
+    CheckSettings(content);
     CheckContentForPlayOnce(content);
     Portraits::OfferSprites();
     startReading.reset();

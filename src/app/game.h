@@ -21,8 +21,8 @@ struct ImageData;
 /// Frame, and draws it or not.
 class Game {
 public:
-    /// Opens the saves, then loads the content and runs the checks of play on it, unless it passed them before. Throws,
-    /// naming the file and the field, when either cannot be used.
+    /// Opens the saves, then loads the content and checks the settings, and the content for play unless it passed
+    /// those checks before. Throws, naming the file and the field, when any of them cannot be used.
     explicit Game(const LaunchOptions& options);
     ~Game();
 

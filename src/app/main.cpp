@@ -22,6 +22,11 @@ constexpr int kPausedWaitMilliseconds = 250;
 void Play(const LaunchOptions& options) {
     std::optional<Display> display;
     Game game(options);
+    // Until the player has closed this box, every start says it again.
+    PreferenceStore& store = game.platform.state.store;
+    if (const std::optional<std::string>& word = store.RebuildWord()) {
+        if (ShowMessageBox("Musterfield", *word, BoxKind::Warning)) store.WordGiven();
+    }
     display.emplace("Musterfield", options.width, options.height);
     game.platform.audio.OpenDevice();
     game.platform.browser.opening.Add(OpenInSystemBrowser);

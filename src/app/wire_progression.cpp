@@ -39,7 +39,6 @@ void AddRewards(MainScene& scene) {
 void AddLevelEditor(MainScene& scene) {
     const std::vector<LevelValues>& levels = scene.content.progression.levels.levels;
     const int number = Settings::Get<int>("editLevel");
-    Settings::Field("editLevel").Require(number >= 0 && number <= std::ssize(levels), "must be a level's number, or 0");
 
     auto& editor = scene.root.Add<LevelEditor>(*scene.army_Manager);
     if (number > 0) editor.LoadEditLevel(number, levels[number - 1], Settings::Get<bool>("refreshGridSize"));

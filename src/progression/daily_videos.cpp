@@ -6,8 +6,20 @@
 
 namespace muster {
 
+namespace {
+
+/// Whether network time tells a later calendar day than the counters' own. A time site that answers a day early tells
+/// an earlier one: the counts made on the stored day stay that day's, and the right day gives its videos once.
+bool IsAfterTheCountedDay(NetworkClock& clock) {
+    using std::chrono::days;
+    return clock.HasGlobalTime(false) && std::chrono::floor<days>(clock.GetTime()) >
+                                             std::chrono::floor<days>(PlayerPrefs_Saves::LoadLastDateWatchedAds());
+}
+
+}  // namespace
+
 void ResetDailyVideos(NetworkClock& clock) {
-    if (!clock.HasGlobalTime(false) || SameDay(clock.GetTime(), PlayerPrefs_Saves::LoadLastDateWatchedAds())) return;
+    if (!IsAfterTheCountedDay(clock)) return;
     PlayerPrefs_Saves::SaveAdsWatchedLevels(0);
     PlayerPrefs_Saves::SaveAdsWatchedSieges(0);
     PlayerPrefs_Saves::SaveAdsWatchedSpiner(0);
@@ -21,7 +33,8 @@ void RecordVideoWatched(NetworkClock& clock) {
     if (!clock.HasGlobalTime(false)) return;
     // A video asked for before midnight may pay after it: its day's counters must not run on into the new day.
     ResetDailyVideos(clock);
-    PlayerPrefs_Saves::SaveLastDateWatchedAds(clock.GetTime());
+    if (clock.GetTime() > PlayerPrefs_Saves::LoadLastDateWatchedAds())
+        PlayerPrefs_Saves::SaveLastDateWatchedAds(clock.GetTime());
 }
 
 int LoadWatchedToday(NetworkClock& clock, int (*load)()) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <numeric>
 
 #include "engine/core/data.h"
@@ -85,8 +86,10 @@ LevelContent LoadLevels(const TroopRoster& roster) {
         ReadInRange(file["flags"][setting], 1);
     }
     LevelContent content{file["flags"].As<FlagSettings>(), LoadLegend(file["legend"]), {}};
-    for (const std::string& land : file["lands"].As<std::vector<std::string>>()) {
-        const DataNode landFile = DataNode::Load(DataPath("levels/" + land + ".json"));
+    for (const DataNode& name : file["lands"].Items()) {
+        const std::string land = DataPath("levels/" + name.As<std::string>() + ".json");
+        name.Require(std::filesystem::exists(land), "names no land: " + name.As<std::string>());
+        const DataNode landFile = DataNode::Load(land);
         std::ranges::move(LoadLand(landFile, content.legend, roster), std::back_inserter(content.levels));
     }
     file["lands"].Require(!content.levels.empty(), "must hold a level");

@@ -3,7 +3,8 @@
 BIN_FOLDER holds content, playtest and musterfield, beside the build's data/ and assets/.
 
 Breaks a copy of data/ in many ways, one at a time, and expects `content check` and the game's start (playtest's
-`launch`) both to refuse it with the same message, naming the file and the field. The breakages that only an artist's
+`launch`) both to refuse it with the same message, naming the file and the field, and `content check` to say each
+complaint once. The breakages that only an artist's
 budget cares about are refused by `content check` alone, and the game starts on them. With --report it only counts
 what each of the two refuses, and fails on nothing.
 """
@@ -154,6 +155,32 @@ CASES = [
     ("an ability that makes the attacks so quick that they stall the battle", GAME,
      edit("troops/Grenadier.json", setitem(["firstLevel", "mobilityAttackSpeedAnimMultBoost"], 1e6)),
      ["troops/Grenadier.json", "firstLevel.mobilityAttackSpeedAnimMultBoost", "at most"]),
+    ("an animator that extends no animator", GAME,
+     edit("animators/troops/Hero_Archer.json", setitem(["extends"], "biped_nowhere")),
+     ["animators/troops/Hero_Archer.json", "extends", "biped_nowhere"]),
+    ("a campaign that names no land", GAME, edit("levels/campaign.json", setitem(["lands", 1], "nowhere")),
+     ["levels/campaign.json", "lands[1]", "nowhere"]),
+    ("a map of a picture that is none", GAME, edit("maps/campaign.json", setitem(["sections", 1], "nowhere")),
+     ["maps/campaign.json", "sections[1]", "nowhere"]),
+    ("a store that is none", GAME, edit("settings.json", setitem(["whichStore"], "Googl")),
+     ["settings.json", "whichStore", '"Googl" is none of Amazon, Google, IOS']),
+    ("a region that is none", GAME, edit("settings.json", setitem(["region"], "Asia")), ["settings.json", "region", "Asia"]),
+    ("a video's length that is no number", GAME, edit("settings.json", setitem(["video_seconds"], {})),
+     ["settings.json", "video_seconds", "must be a number"]),
+    ("a time site that is no text, which playtest overrides", GAME, edit("settings.json", setitem(["time_url"], {})),
+     ["settings.json", "time_url", "must be a text"]),
+    ("a port out of range", GAME, edit("settings.json", setitem(["local_server_port"], 70000)),
+     ["settings.json", "local_server_port", "from 1 to 65535"]),
+    ("a wait below 0 seconds", GAME, edit("settings.json", setitem(["opponent_timeout"], -1)),
+     ["settings.json", "opponent_timeout", "above 0"]),
+    ("a level to edit that is none", GAME, edit("settings.json", setitem(["editLevel"], 999)),
+     ["settings.json", "editLevel", "level's number"]),
+    ("a cipher key of the wrong length, which the saves need first", GAME,
+     edit("settings.json", setitem(["cipher_key"], "short")), ["settings.json", "cipher_key", "32 bytes"]),
+    ("a setting left out", GAME, edit("settings.json", delitem(["game_server_host"])),
+     ["settings.json", "game_server_host"]),
+    ("a setting that the game does not know", GAME, edit("settings.json", setitem(["whichstore"], "Google")),
+     ["settings.json", "whichstore", "is not a setting"]),
     ("a camp over its triangles", ART,
      edit("models/camps/Giants_1.json", lambda model: model["parts"].append({"sphere": 1, "sides": 64, "rings": 32, "color": "#808080"})),
      ["models/camps/Giants_1.json", "triangles"]),
@@ -164,7 +191,7 @@ CASES = [
 
 
 # The cases that the game itself starts on too, as a player would.
-GAME_ITSELF = {"a castle that names no model", "a key given twice in a troop"}
+GAME_ITSELF = {"a castle that names no model", "a key given twice in a troop", "a store that is none"}
 
 
 def run_check(install):
@@ -231,6 +258,9 @@ def main():
             problems = []
             if not check_refuses:
                 problems.append("content check passes it")
+            repeated = sorted({error for error in errors if errors.count(error) > 1})
+            if repeated:
+                problems.append(f"content check says more than once: {repeated!r}")
             if refuser == GAME:
                 if start_error is None:
                     problems.append("the game starts")

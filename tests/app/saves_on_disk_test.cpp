@@ -119,22 +119,42 @@ TEST_F(SavesOnDisk, AQuitThatCannotSaveItsLastChangesSaysSo) {
     EXPECT_THAT([&] { Play("quit"); }, ThrowsMessage<std::runtime_error>(HasSubstr("without saving")));
 }
 
-TEST_F(SavesOnDisk, ADamagedKeyIndexCostsNoProgress) {
-    Play(
-        "preset TermsAccepted 1\n preset TutorialStep 10\n preset LevelsCompleted 4\n preset Gold 345\n launch\n"
-        "until Camp_Gui\n wait 1");
-    EndSession();
-    const int rows = CountRows(Database());
-    DamagePage(Database(), kKeyIndex);
-    ASSERT_EQ(CountRows(Database()), rows);
+TEST_F(SavesOnDisk, DamagesThatLeaveEveryRowReadableCostNoProgress) {
+    const struct {
+        const char* damage;
+        std::function<void(const std::filesystem::path&)> apply;
+    } cases[] = {
+        {"the key index's first page", [](const auto& saves) { DamagePage(saves, kKeyIndex); }},
+        // Into a key that the game never writes: it is the index that is damaged, not the table.
+        {"a key of the key index changed into another of its form",
+         [](const auto& saves) { ChangeAStoredKey(saves, LeafPages(saves, kKeyIndex).at(0)); }},
+        {"the first two leaves of the table swapped",
+         [](const auto& saves) {
+             const std::vector<int> leaves = LeafPages(saves, "preferences");
+             ASSERT_GE(leaves.size(), 2u);
+             SwapPages(saves, leaves[0], leaves[1]);
+         }},
+        {"the header's count of free pages",
+         [](const auto& saves) { WriteIntoFile(saves, kFreePageCount, std::string("\0\0\0\x7f", 4)); }},
+    };
+    for (const auto& [damage, apply] : cases) {
+        const TempFolder device;
+        options.launch.saves = device.Path();
+        Play(std::string(kSomeProgress) + "\n quit");
+        EndSession();
+        const int rows = CountRows(Database());
+        apply(Database());
+        ASSERT_EQ(CountRows(Database()), rows) << damage;
 
-    // Without its progress the game would start at the terms, as a new install does.
-    Play("launch\n until Camp_Gui 5");
-    EXPECT_EQ(Play("saved LevelsCompleted"), 4);
-    EXPECT_EQ(Play("saved Gold"), 345);
-    EXPECT_TRUE(std::filesystem::exists(Database().string() + ".damaged-1"));
-    EndSession();
-    EXPECT_EQ(CountRows(Database()), rows);
+        // Without its progress the game would start at the terms, as a new install does.
+        EXPECT_THAT(Play("launch").get<std::string>(), HasSubstr("could still be read")) << damage;
+        Play("until Camp_Gui 5");
+        EXPECT_EQ(Play("saved LevelsCompleted"), 5) << damage;
+        EXPECT_EQ(Play("saved Gold"), 12345) << damage;
+        EXPECT_TRUE(std::filesystem::exists(Database().string() + ".damaged-1")) << damage;
+        EndSession();
+        EXPECT_EQ(CountRows(Database()), rows) << damage;
+    }
 }
 
 TEST_F(SavesOnDisk, EveryRowThatTheGameWritesHasTheFormOfItsKey) {
@@ -154,13 +174,16 @@ TEST_F(SavesOnDisk, SavesWithRowsThatDoNotReadStartFreshAndSaySo) {
         // Rows without a key or value, and keys cut short.
         {"the end of the first leaf of the table, zeroed", -1500, std::string(1500, '\0')},
         {"the first leaf of the table, with cells lost", kCellCountOffset, std::string("\0\1", 2)},
+        // Its row reads, under a key that the game never writes, and the index names the key that it lost.
+        {"a key of the table changed into another of its form", 0, ""},
     };
     for (const auto& [damage, offset, bytes] : cases) {
         const TempFolder device;
         options.launch.saves = device.Path();
         Play(std::string(kSomeProgress) + "\n quit");
         EndSession();
-        WriteIntoPage(Database(), FirstLeafPage(Database(), "preferences"), offset, bytes);
+        const int leaf = FirstLeafPage(Database(), "preferences");
+        bytes.empty() ? ChangeAStoredKey(Database(), leaf) : WriteIntoPage(Database(), leaf, offset, bytes);
         ASSERT_GT(CountRows(Database()), 0) << damage;
 
         testing::internal::CaptureStderr();

@@ -51,13 +51,16 @@ TEST(Data, EveryComplaintNamesTheFileAndTheField) {
     }
 }
 
-TEST(Settings, OverridesTakeTheTypeOfTheirKey) {
-    const DataNode file = DataNode::Parse(R"({"host": "a", "port": 1, "on": false})", "settings.json");
-    const Settings settings(file, {"host=12=3", "on=true"});
+TEST(Settings, OverridesTakeTheTypeOfTheirKeyAndNameTheCommandLine) {
+    const DataNode file = DataNode::Parse(R"({"host": "a", "port": 1, "on": false, "broken": {}})", "settings.json");
+    const Settings settings(file, {"host=12=3", "on=true", "port=many", "broken=text"});
     EXPECT_EQ(Settings::Get<std::string>("host"), "12=3");
-    EXPECT_EQ(Settings::Get<int>("port"), 1);
     EXPECT_TRUE(Settings::Get<bool>("on"));
-    for (const char* bad : {"port=many", "on=1", "unknown=1", "port"}) EXPECT_THROW(Settings(file, {bad}), DataError);
+    EXPECT_THAT([] { Settings::Get<int>("port"); }, ThrowsMessage<DataError>("--set: port: must be a whole number"));
+    // A key whose value in the file is broken does not make its override wrong.
+    EXPECT_EQ(Settings::Get<std::string>("broken"), "text");
+    EXPECT_THAT([] { Settings(DataNode::Parse("{}", "settings.json"), {"port"}); },
+                ThrowsMessage<DataError>("--set port: must have the form KEY=VALUE"));
 }
 
 TEST(Dates, HaveOneForm) {

@@ -102,7 +102,9 @@ std::string Key(int number) {
     const SyncHook hook(step);
     file_steps::Observe([&](std::string_view, const fs::path&) { step(); });
     {
-        const PreferenceStore store(folder, forms);
+        PreferenceStore store(folder, forms);
+        // As the game does once the player has seen what the start said.
+        store.WordGiven();
     }
     _exit(0);
 }
@@ -176,6 +178,7 @@ TEST_P(StoreRebuild, AKillAtAnyStepLeavesTheNextStartEveryRowAndTheDamagedFilesW
     }
     // Every file step of the rebuild and every sync of the new file was a place to stop.
     EXPECT_GT(stopAt, 12);
+    RecordProperty("kill points", stopAt - 1);
 }
 
 TEST_P(StoreRebuild, AKillAtAnyStepOfAFreshStartLeavesWordThatNotAllValuesCouldBeRead) {
@@ -202,6 +205,60 @@ TEST_P(StoreRebuild, AKillAtAnyStepOfAFreshStartLeavesWordThatNotAllValuesCouldB
         EXPECT_TRUE(ReadFile(File(saves) + ".damaged-1") == ReadFile(File(damaged))) << stopAt;
     }
     EXPECT_GT(stopAt, 12);
+    RecordProperty("kill points", stopAt - 1);
+}
+
+TEST_P(StoreRebuild, TwoStartsKilledAtAnyStepsLeaveTheWordOfAFreshStartUntilAStartHasGivenIt) {
+    MakeDamagedSaves();
+    const StoredForms forms{.isKey = [](std::string_view key) { return key != Key(1); }};
+    const fs::path said = held.Path() / "said";
+    const fs::path word = File(saves) + ".rebuild-word";
+    const auto says = [](const std::string& log) {
+        return log.find("not all of their values") != std::string::npos &&
+               log.find("starts fresh") != std::string::npos;
+    };
+    /// Starts the game, killed before its step `stopAt`: whether it was killed, and what it said.
+    const auto start = [&](int stopAt) {
+        const pid_t game = fork();
+        if (game == 0) OpenKilledAtStep(saves.Path(), stopAt, forms, said);
+        int status = 0;
+        waitpid(game, &status, 0);
+        return std::pair{WIFSIGNALED(status), ReadFile(said)};
+    };
+    int tried = 0;
+    bool firstKilled = true;
+    for (int first = 1; firstKilled; ++first) {
+        bool secondKilled = true;
+        for (int second = 1; secondKilled; ++second) {
+            PutDamagedSaves();
+            const auto [killedFirst, firstLog] = start(first);
+            // A start has given the word where it said it and let go of it; until then, every start owes it.
+            bool given = says(firstLog) && !fs::exists(word);
+            const auto [killedSecond, secondLog] = start(second);
+            firstKilled = killedFirst;
+            secondKilled = killedSecond;
+            given = given || (says(secondLog) && !fs::exists(word));
+
+            testing::internal::CaptureStderr();
+            PreferenceStore store(saves.Path(), forms);
+            const std::string log = testing::internal::GetCapturedStderr();
+            store.WordGiven();
+            EXPECT_TRUE(given || says(log)) << "killed before step " << first << ", then before step " << second;
+            ASSERT_FALSE(PlayerPrefs::HasKey(Key(0))) << first << ", then " << second;
+            EXPECT_TRUE(ReadFile(File(saves) + ".damaged-1") == ReadFile(File(damaged))) << first << ", " << second;
+            ++tried;
+            // A first start that ran to its end left the second nothing to stop in.
+            if (!firstKilled) break;
+        }
+    }
+    // Once given, the word is said no more.
+    testing::internal::CaptureStderr();
+    {
+        const PreferenceStore store(saves.Path(), forms);
+    }
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::Not(testing::HasSubstr("values")));
+    EXPECT_GT(tried, 12 * 12);
+    RecordProperty("pairs of kills", tried);
 }
 
 INSTANTIATE_TEST_SUITE_P(LatestChangeInTheLogOrNot, StoreRebuild, testing::Bool());

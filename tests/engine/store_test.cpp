@@ -162,6 +162,15 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideUnchangedAndItsRowsKeptOnlyWhereEveryOne
         {"the middle of a leaf of the table, zeroed", inLeaf(2000, std::string(40, '\0')), true, 0},
         {"a leaf of the table that lost cells", inLeaf(kCellCountOffset, std::string("\0\1", 2)), true, 0},
         {"the key index's first page", damaged([&] { DamagePage(file, kKeyIndex); }), true, 400},
+        // Every row still reads, from pages out of the order of their row numbers.
+        {"the first two leaves of the table swapped", damaged([&] {
+             const std::vector<int> leaves = LeafPages(file, "preferences");
+             SwapPages(file, leaves.at(0), leaves.at(1));
+         }),
+         true, 400},
+        {"the header's count of free pages",
+         damaged([&] { WriteIntoFile(file, kFreePageCount, std::string("\0\0\0\x7f", 4)); }), true, 400},
+
         // Nothing then names what the lost cells held but the table's own pages.
         {"a leaf of the table that lost cells, and the key index's first page", damaged([&] {
              WriteIntoPage(file, leaf, kCellCountOffset, std::string("\0\1", 2));
@@ -178,6 +187,8 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideUnchangedAndItsRowsKeptOnlyWhereEveryOne
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
                     HasSubstr(rowsKept ? "all 400 of their values could still be read" : "starts fresh"))
             << damage;
+        // As the game does once it has shown that word.
+        store.WordGiven();
         EXPECT_TRUE(ReadFile(file.string() + ".damaged-" + std::to_string(++number)) == bytes) << damage;
         EXPECT_EQ(PlayerPrefs::GetString("399"), rowsKept ? value : "") << damage;
         PlayerPrefs::SetInt("fresh", 1);

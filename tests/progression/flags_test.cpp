@@ -289,5 +289,29 @@ TEST_F(Flags, VideoCountersAreResetOnlyOnAKnownOtherDay) {
     EXPECT_EQ(Saves::LoadAdsWatchedLevels(), 0);
 }
 
+TEST_F(Flags, TheVideoCountersDayNeverMovesBack) {
+    const DateTime counted = *ParseDate("2030-01-02T12:00:00Z");
+    Saves::SaveLastDateWatchedAds(counted);
+    Saves::SaveAdsWatchedSieges(2);
+    // A time site a day early.
+    ResetDailyVideos(clock);
+    RecordVideoWatched(clock);
+    EXPECT_EQ(Saves::LoadAdsWatchedSieges(), 2);
+    EXPECT_EQ(Saves::LoadLastDateWatchedAds(), counted);
+
+    clock.now = counted - 1h;
+    RecordVideoWatched(clock);
+    EXPECT_EQ(Saves::LoadLastDateWatchedAds(), counted);
+    clock.now = counted + 1h;
+    RecordVideoWatched(clock);
+    EXPECT_EQ(Saves::LoadAdsWatchedSieges(), 2);
+    EXPECT_EQ(Saves::LoadLastDateWatchedAds(), clock.now);
+
+    clock.now += 12h;
+    RecordVideoWatched(clock);
+    EXPECT_EQ(Saves::LoadAdsWatchedSieges(), 0);
+    EXPECT_EQ(Saves::LoadLastDateWatchedAds(), clock.now);
+}
+
 }  // namespace
 }  // namespace muster

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 
@@ -57,6 +58,71 @@ void WriteIntoPage(const std::filesystem::path& database, int page, int offset, 
     file.seekp(static_cast<std::streamoff>(page - 1) * pageSize + (offset < 0 ? pageSize + offset : offset));
     file << bytes;
     ASSERT_TRUE(file.flush());
+}
+
+std::vector<int> LeafPages(const std::filesystem::path& database, const std::string& tree) {
+    const Connection connection = Open(database);
+    sqlite3_stmt* statement = nullptr;
+    // dbstat walks the tree in the order of its keys, and names each page by the path to it.
+    sqlite3_prepare_v2(connection.get(), "SELECT pageno FROM dbstat WHERE name = ? AND pagetype = 'leaf' ORDER BY path",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, tree.c_str(), -1, SQLITE_TRANSIENT);
+    std::vector<int> pages;
+    while (sqlite3_step(statement) == SQLITE_ROW) pages.push_back(sqlite3_column_int(statement, 0));
+    sqlite3_finalize(statement);
+    return pages;
+}
+
+namespace {
+
+std::string ReadPage(const std::filesystem::path& database, int page, int pageSize) {
+    std::ifstream file(database, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(page - 1) * pageSize);
+    std::string bytes(pageSize, '\0');
+    file.read(bytes.data(), pageSize);
+    return bytes;
+}
+
+}  // namespace
+
+void SwapPages(const std::filesystem::path& database, int first, int second) {
+    const int pageSize = Number(Open(database).get(), "PRAGMA page_size");
+    const std::string firstBytes = ReadPage(database, first, pageSize);
+    const std::string secondBytes = ReadPage(database, second, pageSize);
+    WriteIntoPage(database, first, 0, secondBytes);
+    WriteIntoPage(database, second, 0, firstBytes);
+}
+
+void WriteIntoFile(const std::filesystem::path& database, int offset, const std::string& bytes) {
+    ASSERT_FALSE(std::filesystem::exists(database.string() + "-wal")) << "the store is still open";
+    std::fstream file(database, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(offset);
+    file << bytes;
+    ASSERT_TRUE(file.flush());
+}
+
+void ChangeAStoredKey(const std::filesystem::path& database, int page) {
+    const int pageSize = Number(Open(database).get(), "PRAGMA page_size");
+    std::string bytes = ReadPage(database, page, pageSize);
+    const auto be16 = [&](int at) {
+        return (static_cast<unsigned char>(bytes[at]) << 8) | static_cast<unsigned char>(bytes[at + 1]);
+    };
+    const auto isDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    constexpr int kLeafHeader = 8;
+    constexpr int kKeyLength = 40;
+    // A cell starts with a few numbers of a byte or two before its key.
+    constexpr int kBeforeKey = 8;
+    for (int cell = 0; cell < be16(kCellCountOffset); ++cell) {
+        const int start = be16(kLeafHeader + 2 * cell);
+        for (int at = start; at < start + kBeforeKey && at + kKeyLength <= pageSize; ++at) {
+            if (!std::all_of(&bytes[at], &bytes[at + kKeyLength], isDigit)) continue;
+            char& last = bytes[at + kKeyLength - 1];
+            last = last == '0' ? '1' : '0';
+            WriteIntoPage(database, page, 0, bytes);
+            return;
+        }
+    }
+    FAIL() << "page " << page << " holds no key of 40 hexadecimal digits";
 }
 
 int CountRows(const std::filesystem::path& database) {

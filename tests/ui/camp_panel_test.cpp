@@ -5,11 +5,13 @@
 #include <cmath>
 
 #include "army/army_manager.h"
+#include "engine/core/enum_names.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/inspection.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "support/game_fixture.h"
+#include "support/temp_folder.h"
 #include "ui/camp/camp_gui.h"
 #include "ui/overlays/overlays.h"
 #include "ui/overlays/overlays_gui.h"
@@ -151,12 +153,61 @@ TEST_F(CampScreen, OnceTheViewRestsTheNewTroopsRibbonStandsOverItsArrowWhereTher
         Scene().army_Manager->SaveArmyAvailability(kind, true);
         Ui().camp->SetNewTroopPanel(kind);
         Play("tap camp_Gui.closeNewTroop_Btn\n await pressable camp_Gui.levels_Btn == true\n wait 1");
-        const Vec2 ribbon = FindWidget("camp_Gui.focusTroopPanel_Rect.label")->ScreenRect().Center();
+        const Vec2 ribbon = Camp().focusTroop_Ribbon->ScreenRect().Center();
         const Vec2 frame = Camp().focusTroop_Rect->ScreenRect().Center();
         const Vec2 offset = (ribbon - frame) / Canvas::ScreenScale();
         // Straight over the arrow, not further up.
         EXPECT_EQ(std::abs(offset.x) < 2 && std::abs(offset.y) < 150, overTheArrow) << offset.x << ", " << offset.y;
         EXPECT_EQ(Play("audit"), Json::array());
+        EndSession();
+    }
+}
+
+TEST_F(CampScreen, TheNewTroopsRibbonNamesItsOwnCampAsItSpringsUpThroughTheFlightAndAtRest) {
+    // Near the end, with all but a few kinds, the axeman's camp has the warrior's beside it and the claws' above, and
+    // the giant's has the goro's beside it. Earlier on, the claws' camp has the samurai's beside it.
+    const std::vector<Army> late{Army::Crossbow,  Army::Grenadier,  Army::Gladiator, Army::Shield_Man,
+                                 Army::Horse_Man, Army::Bomber_Man, Army::Samurai,   Army::Catapult,
+                                 Army::Giant,     Army::Warrior,    Army::Goro,      Army::Mega_Cannon,
+                                 Army::Claws};
+    const std::vector<Army> middle{Army::Shield_Man, Army::Crossbow, Army::Horse_Man, Army::Grenadier, Army::Bomber_Man,
+                                   Army::Giant,      Army::Catapult, Army::Gladiator, Army::Samurai,   Army::Goro};
+    const struct {
+        Army kind;
+        int playerLevel;
+        int levelsCompleted;
+        /// Unlocked before it, besides the first five.
+        const std::vector<Army>& kinds;
+        int width;
+        int height;
+    } cases[] = {
+        {Army::Axe_Man, 20, 35, late, 960, 540},   {Army::Axe_Man, 20, 35, late, 1280, 720},
+        {Army::Axe_Man, 20, 35, late, 2960, 1440}, {Army::Giant, 20, 35, late, 1920, 1200},
+        {Army::Claws, 9, 23, middle, 3200, 1440},
+    };
+    for (const auto& [kind, playerLevel, levelsCompleted, kinds, width, height] : cases) {
+        const std::string unlock = fmt::format("{} at {}x{}", EnumName(kind), width, height);
+        const TempFolder fresh;
+        options.launch.saves = fresh.Path();
+        std::string presets =
+            fmt::format("preset PlayerLevel {}\n preset LevelsCompleted {}\n", playerLevel, levelsCompleted);
+        for (const Army other : kinds) {
+            if (other != kind) presets += fmt::format("preset ArmyValues_{} 9|0|True\n", EnumName(other));
+        }
+        options.launch.width = width;
+        options.launch.height = height;
+        Play(presets);
+        LaunchToCamp();
+        Scene().army_Manager->SaveArmyAvailability(kind, true);
+        Ui().camp->SetNewTroopPanel(kind);
+        // Every tenth of a second, from before the arrow springs up until the view has arrived.
+        Play("tap camp_Gui.closeNewTroop_Btn");
+        for (int tenth = 1; tenth <= 25; ++tenth) {
+            EXPECT_EQ(Play("wait 0.1\n audit"), Json::array()) << unlock << ", " << tenth;
+        }
+        Play("await pressable camp_Gui.levels_Btn == true\n wait 1");
+        EXPECT_TRUE(Camp().focusTroop_Ribbon->IsShown()) << unlock;
+        EXPECT_EQ(Play("audit"), Json::array()) << unlock;
         EndSession();
     }
 }

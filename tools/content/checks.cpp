@@ -1,7 +1,5 @@
 #include "content/checks.h"
 
-#include <exception>
-
 #include "app/checks/content_checks.h"
 #include "app/game_content.h"
 #include "engine/core/log.h"
@@ -10,11 +8,7 @@ namespace muster::content {
 
 bool CheckContent(const GameContent& content) {
     std::vector<std::string> complaints = ContentComplaints(content, {CheckScope::Play, CheckScope::Art});
-    try {
-        CheckOnline(content);
-    } catch (const std::exception& error) {
-        complaints.emplace_back(error.what());
-    }
+    for (const auto check : {CheckSettings, CheckOnline}) GatherComplaint(complaints, check, content);
     for (const std::string& complaint : complaints) LogError("{}", complaint);
     return complaints.empty();
 }

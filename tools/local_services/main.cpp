@@ -4,6 +4,8 @@
 #include <iostream>
 #include <random>
 
+#include "app/checks/content_checks.h"
+#include "app/game_content.h"
 #include "app/launch_options.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -51,6 +53,8 @@ void Serve(const LaunchOptions& options) {
     pthread_sigmask(SIG_BLOCK, &stop, nullptr);
 
     const Settings settings(options.overrides);
+    // Refused as the game's start refuses them, rather than served somewhere that the game will not look.
+    CheckSettings(GameContent());
     LocalServices services({.saves = options.saves, .clock = SystemTime, .seed = options.seed});
     if (!StartWanted(services)) return;
     std::cout << "ready\n" << std::flush;

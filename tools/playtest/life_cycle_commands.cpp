@@ -11,15 +11,14 @@ namespace {
 
 constexpr double kUsualPatience = 30;
 
-Json Launch(PlaySession& session, Arguments&) {
-    try {
-        session.Launch();
-    } catch (const StoreError& error) {
-        // As the game does where it cannot open its saves.
-        LogError("{}", error.what());
-        throw;
-    }
-    return nullptr;
+/// How a rebuild of damaged saves went, where this is the first launch to say it, and otherwise null.
+Json Launch(PlaySession& session, Arguments&) try {
+    const std::optional<std::string> word = session.Launch();
+    return word ? Json(*word) : Json(nullptr);
+} catch (const StoreError& error) {
+    // As the game does where it cannot open its saves.
+    LogError("{}", error.what());
+    throw;
 }
 
 Json Quit(PlaySession& session, Arguments&) {

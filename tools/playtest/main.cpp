@@ -33,6 +33,7 @@ bool Answer(Session& session, const std::string& line) {
         answer = {{"ok", false}, {"error", error.what()}};
     }
     std::cout << answer.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n' << std::flush;
+    if (session.session) session.session->Answered();
     return answer["ok"];
 }
 

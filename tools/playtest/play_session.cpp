@@ -51,11 +51,17 @@ Game& PlaySession::Running() {
     return *game;
 }
 
-void PlaySession::Launch() {
+std::optional<std::string> PlaySession::Launch() {
     Current();
     if (game->IsRunning()) throw std::runtime_error("the game is already running");
     game->Launch();
     Frame();
+    wordOwed = game->platform.state.store.RebuildWord().has_value();
+    return game->platform.state.store.RebuildWord();
+}
+
+void PlaySession::Answered() {
+    if (std::exchange(wordOwed, false) && game) game->platform.state.store.WordGiven();
 }
 
 void PlaySession::Quit() {

@@ -54,7 +54,11 @@ public:
     /// Whether a game has been launched and has not ended.
     bool IsRunning() const { return game && game->IsRunning(); }
 
-    void Launch();
+    /// How a rebuild of damaged saves went, where no launch has given that word yet; null otherwise. The word is owed
+    /// until Answered.
+    std::optional<std::string> Launch();
+    /// The answer to the last command has reached whoever asked: a launch's word of a rebuild is given.
+    void Answered();
     /// Throws, once the game has quit, where its last changes could not be saved.
     void Quit();
     /// Quits the game if it still runs, or writes what was preset if it was never launched, as Quit does.
@@ -110,6 +114,7 @@ private:
     Happenings happenings;
     Screenshots screenshots;
     std::unique_ptr<Game> game;
+    bool wordOwed = false;
     std::optional<std::string> lostChanges;
     std::optional<std::string> refusedSaves;
 };

@@ -2,6 +2,7 @@
 #include "playtest/field_audit.h"
 #include "playtest/monkey.h"
 #include "playtest/play_session.h"
+#include "playtest/ribbon_audit.h"
 #include "playtest/screen_audit.h"
 
 namespace muster::playtest {
@@ -20,6 +21,7 @@ Json Audit(PlaySession& session, Arguments&) {
     MainScene* scene = session.Running().Main();
     std::vector<std::string> faults = AuditScreen();
     if (scene) std::ranges::move(AuditBattleGrounds(*scene), std::back_inserter(faults));
+    if (scene) std::ranges::move(AuditFocusRibbon(*scene), std::back_inserter(faults));
     return faults;
 }
 

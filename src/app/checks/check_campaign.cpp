@@ -35,11 +35,17 @@ void CheckEachKindIsWonOnce(const GameContent& content) {
     }
 }
 
+/// A map of data/maps, with a stop for each of `stops`, drawn from pictures that there are.
+void CheckMap(const std::string& name, std::size_t stops) {
+    MapLayout::Load(name, stops);
+    for (const DataNode& section : DataFile("maps/" + name + ".json")["sections"].Items()) RequirePicture(section);
+}
+
 }  // namespace
 
 void CheckCampaign(const GameContent& content) {
-    MapLayout::Load("campaign", content.progression.levels.levels.size());
-    MapLayout::Load("sieges", content.progression.sieges.sieges.size());
+    CheckMap("campaign", content.progression.levels.levels.size());
+    CheckMap("sieges", content.progression.sieges.sieges.size());
     CheckEachKindIsWonOnce(content);
     for (const DataNode& siege : DataFile("sieges.json")["sieges"].Items()) RequireModel(siege["castle"]);
 }

@@ -1,10 +1,7 @@
-#include <fmt/core.h>
-
 #include "app/checks/content_checks.h"
 #include "app/checks/data_references.h"
 #include "engine/core/data.h"
 #include "engine/core/paths.h"
-#include "engine/gui/sprites.h"
 #include "engine/gui/widget_animation.h"
 #include "engine/render/model.h"
 #include "online/game_server/data_types.h"
@@ -21,10 +18,7 @@ void CheckAnimation(const std::string& name) {
     WidgetAnimation::Load(name);
     const DataNode file = DataFile("gui/animations/" + name + ".json");
     for (const DataNode& part : file["parts"].Items()) {
-        if (const auto sprite = part.Find("sprite")) {
-            const auto picture = sprite->As<std::string>();
-            sprite->Require(Sprites::Has(picture), fmt::format("names no picture: {}", picture));
-        }
+        if (const auto sprite = part.Find("sprite")) RequirePicture(*sprite);
     }
 }
 

@@ -27,14 +27,18 @@ void CheckContentForPlay(const GameContent& content) {
 std::vector<std::string> ContentComplaints(const GameContent& content, std::initializer_list<CheckScope> scopes) {
     std::vector<std::string> complaints;
     for (const ContentCheck& check : kChecks) {
-        if (std::ranges::find(scopes, check.scope) == scopes.end()) continue;
-        try {
-            check.run(content);
-        } catch (const std::exception& error) {
-            complaints.emplace_back(error.what());
-        }
+        if (std::ranges::find(scopes, check.scope) != scopes.end()) GatherComplaint(complaints, check.run, content);
     }
     return complaints;
+}
+
+void GatherComplaint(std::vector<std::string>& complaints, void (*check)(const GameContent&),
+                     const GameContent& content) {
+    try {
+        check(content);
+    } catch (const std::exception& error) {
+        if (std::ranges::find(complaints, error.what()) == complaints.end()) complaints.emplace_back(error.what());
+    }
 }
 
 }  // namespace muster

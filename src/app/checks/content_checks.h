@@ -30,8 +30,19 @@ std::string ContentVersion();
 /// pass in the user's cache. The game's start runs it before any scene.
 void CheckContentForPlayOnce(const GameContent& content);
 
-/// Runs the checks of `scopes`, and gives the complaint of each that fails.
+/// Runs the checks of `scopes`, and gives the complaint of each that fails, each complaint once.
 std::vector<std::string> ContentComplaints(const GameContent& content, std::initializer_list<CheckScope> scopes);
+
+/// Runs `check`, and adds its complaint to `complaints` unless it is there already: several checks may reach one broken
+/// file.
+void GatherComplaint(std::vector<std::string>& complaints, void (*check)(const GameContent&),
+                     const GameContent& content);
+
+/// Checks data/settings.json whole, and each override of `--set`, against the form in which the game reads each key:
+/// a key that the file lacks or that the game does not know, a value of the wrong type, out of its range, or none of
+/// its enumeration. It is cheap, and runs at every start and in `content check` beside the other checks, never
+/// skipped, since the overrides change from run to run. The complaint names `settings.json` or `--set`, and the key.
+void CheckSettings(const GameContent& content);
 
 // The checks, a file each.
 void CheckBattle(const GameContent& content);

@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/paths.h"
+#include "engine/gui/sprites.h"
 #include "engine/render/model.h"
 #include "engine/render/particle_effect.h"
 
@@ -31,6 +32,11 @@ void RequireEffect(const DataNode& field) {
 void RequireSound(const DataNode& field) {
     const auto name = field.As<std::string>();
     field.Require(Audio::HasClip(name), fmt::format("names no sound: {}", name));
+}
+
+void RequirePicture(const DataNode& field) {
+    const auto name = field.As<std::string>();
+    field.Require(Sprites::Has(name), fmt::format("names no picture: {}", name));
 }
 
 }  // namespace muster

@@ -1,6 +1,7 @@
 #include "engine/anim/animator_library.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/anim/animator_controller.h"
 #include "engine/anim/clip_library.h"
@@ -12,8 +13,12 @@ namespace {
 constexpr std::size_t kLongestChain = 8;
 constexpr float kUsualFade = 0.12f;
 
+std::string AnimatorPath(std::string_view name) {
+    return DataPath("animators/" + std::string(name) + ".json");
+}
+
 DataNode LoadFile(std::string_view name) {
-    return DataNode::Load(DataPath("animators/" + std::string(name) + ".json"));
+    return DataNode::Load(AnimatorPath(name));
 }
 
 /// Builds a controller from a file and the files that it extends.
@@ -25,7 +30,10 @@ public:
             base->Require(files.size() < kLongestChain, "leads in a circle");
             const auto name = base->As<std::string>();
             auto known = bases.find(name);
-            if (known == bases.end()) known = bases.emplace(name, LoadFile(name)).first;
+            if (known == bases.end()) {
+                base->Require(std::filesystem::exists(AnimatorPath(name)), "names no animator: " + name);
+                known = bases.emplace(name, LoadFile(name)).first;
+            }
             files.push_back(known->second);
         }
         for (const DataNode& each : files) {

@@ -1,7 +1,5 @@
 #include "engine/core/settings.h"
 
-#include <fmt/core.h>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/core/paths.h"
@@ -19,11 +17,11 @@ DataNode ParseOverrides(const DataNode& file, const std::vector<std::string>& ov
         if (equals == assignment.npos) throw DataError("--set " + assignment + ": must have the form KEY=VALUE");
         const std::string key = assignment.substr(0, equals);
         const std::string text = assignment.substr(equals + 1);
-        const DataNode stored = file[key];
-        const auto value = stored.IsText() ? ordered_json(text) : ordered_json::parse(text, nullptr, false);
-        const std::string wanted = stored.Json().type_name();
-        if (value.type_name() != wanted) throw DataError(fmt::format("--set: {}: must be a {}", key, wanted));
-        values[key] = value;
+        // The type is not judged here: the file's own value may be what is wrong, and it is checked first.
+        const auto inFile = file.Json().find(key);
+        const bool isText = inFile != file.Json().end() && inFile->is_string();
+        auto value = isText ? ordered_json(text) : ordered_json::parse(text, nullptr, false);
+        values[key] = value.is_discarded() ? ordered_json(text) : std::move(value);
     }
     return DataNode::Parse(values.dump(-1, ' ', false, ordered_json::error_handler_t::replace), "--set");
 }

@@ -9,10 +9,12 @@
 
 namespace muster {
 
-/// The build's settings: a flat JSON object whose keys the command line may override.
+/// The build's settings: a flat JSON object whose keys the command line may override. Reading a key checks only its
+/// type; what each key must hold is for the game to check at its start.
 class Settings : public Facade<Settings> {
 public:
-    /// Each override is KEY=VALUE, for a key of `file`, with a value of that key's type. Throws DataError otherwise.
+    /// Each override is KEY=VALUE, and throws DataError otherwise. Its value is a text where the file's value of the
+    /// key is one, and JSON where it is not; a value that is no JSON stays a text, for the check to name.
     Settings(const DataNode& file, const std::vector<std::string>& overrides);
 
     /// Reads data/settings.json.
@@ -28,6 +30,10 @@ public:
 
     /// Whether the command line gave this key its value.
     static bool IsOverridden(std::string_view key);
+
+    /// The file as it stands, and the overrides as an object of their own, whose complaints name `--set`.
+    static const DataNode& File() { return Current().file; }
+    static const DataNode& Overrides() { return Current().overridden; }
 
 private:
     DataNode file;

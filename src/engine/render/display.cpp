@@ -103,13 +103,16 @@ void Display::Present() {
     SDL_GL_SwapWindow(window);
 }
 
-void ShowMessageBox(const std::string& title, const std::string& message) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+bool ShowMessageBox(const std::string& title, const std::string& message, BoxKind kind) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const char* driver = SDL_GetCurrentVideoDriver();
+    const Uint32 flags = kind == BoxKind::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_WARNING;
     // Those two have no desktop, and the box would reach past them to any display that the machine has.
-    if (driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy")
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), BrokenIntoLines(message).c_str(), nullptr);
+    const bool desktop = driver && std::string_view(driver) != "offscreen" && std::string_view(driver) != "dummy";
+    const bool shown =
+        !desktop || SDL_ShowSimpleMessageBox(flags, title.c_str(), BrokenIntoLines(message).c_str(), nullptr) == 0;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return shown;
 }
 
 }  // namespace muster

@@ -35,8 +35,11 @@ private:
     void* context = nullptr;
 };
 
+/// Whether a box says why the game stops, or warns of something that the game goes on despite.
+enum class BoxKind { Error, Warning };
+
 /// Shows `message` in a box of the desktop, and waits until the player closes it. Does nothing where there is no
-/// desktop to show it on, as under the offscreen and dummy drivers.
-void ShowMessageBox(const std::string& title, const std::string& message);
+/// desktop to show it on, as under the offscreen and dummy drivers. False where a desktop could not show it.
+bool ShowMessageBox(const std::string& title, const std::string& message, BoxKind kind = BoxKind::Error);
 
 }  // namespace muster

@@ -22,8 +22,7 @@ void Before(std::string_view step, const fs::path& file) {
 }
 
 [[noreturn]] void Fail(const fs::path& file, std::string_view doing, std::error_code error) {
-    if (error == std::errc::no_space_on_device || error.value() == EDQUOT)
-        throw DiskFullError(fmt::format("{}: the disk is full", file.string()));
+    if (MeansDiskFull(error.value())) throw DiskFull(file);
     throw StoreError(fmt::format("{}: cannot be {}: {}", file.string(), doing, error.message()));
 }
 
@@ -38,6 +37,17 @@ void SyncOpened(const fs::path& file, int flags) {
     const std::error_code error = LastError();
     close(descriptor);
     if (!synced) Fail(file, "synced", error);
+}
+
+/// Writes all of `text` at the descriptor's place; false with errno set where it cannot.
+bool WriteAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t written = write(descriptor, text.data(), text.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace
@@ -83,6 +93,35 @@ void Remove(const fs::path& file) {
     Before("remove", file);
     fs::remove(file, error);
     if (error) Fail(file, "removed", error);
+}
+
+void Write(const fs::path& file, std::string_view text) {
+    Before("write", file);
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (descriptor < 0) Fail(file, "written", LastError());
+    const bool written = WriteAll(descriptor, text);
+    const std::error_code error = LastError();
+    close(descriptor);
+    if (!written) Fail(file, "written", error);
+    Sync(file);
+}
+
+std::optional<std::string> Read(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT) return std::nullopt;
+        Fail(file, "read", LastError());
+    }
+    std::string text;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = read(descriptor, buffer, sizeof buffer)) > 0 || (got < 0 && errno == EINTR)) {
+        if (got > 0) text.append(buffer, static_cast<std::size_t>(got));
+    }
+    const std::error_code error = LastError();
+    close(descriptor);
+    if (got < 0) Fail(file, "read", error);
+    return text;
 }
 
 }  // namespace muster::file_steps

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace muster::file_steps {
@@ -22,5 +24,9 @@ void Rename(const std::filesystem::path& from, const std::filesystem::path& to);
 void Link(const std::filesystem::path& from, const std::filesystem::path& to);
 /// Removes the file where it exists.
 void Remove(const std::filesystem::path& file);
+/// Makes `file` hold `text` alone, and waits until its bytes are on the disk.
+void Write(const std::filesystem::path& file, std::string_view text);
+/// What `file` holds, or null where it does not exist.
+std::optional<std::string> Read(const std::filesystem::path& file);
 
 }  // namespace muster::file_steps

@@ -16,7 +16,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
     descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (descriptor < 0) {
         const int error = errno;
-        if (error == ENOSPC || error == EDQUOT) throw DiskFullError(fmt::format("{}: the disk is full", file.string()));
+        if (MeansDiskFull(error)) throw DiskFull(file);
         throw StoreError(fmt::format("{}: {}", file.string(), std::strerror(error)));
     }
     if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return;

@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <deque>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <sstream>
 
@@ -16,7 +19,80 @@ namespace {
 
 constexpr int kBusyTimeoutMs = 1000;
 
+/// The system's error of the last sync of a store's file that failed on this thread, as the file keeps it: SQLite
+/// reports every failed sync as an input-output error, and the system's error number that it gives beside it is
+/// whatever the calls after the sync left behind.
+thread_local int failedSync = 0;
+
+/// SQLite's files as the default file layer opens them, but with syncs whose failures are kept in `failedSync`.
+class KeptSyncErrors {
+public:
+    static const char* Name() {
+        static KeptSyncErrors files;
+        return files.layer.zName;
+    }
+
+private:
+    struct Calls {
+        sqlite3_io_methods calls;
+        const sqlite3_io_methods* own;
+    };
+
+    KeptSyncErrors() {
+        sqlite3_vfs* const plain = sqlite3_vfs_find(nullptr);
+        layer = *plain;
+        layer.zName = "kept-sync-errors";
+        layer.pAppData = nullptr;
+        layer.xOpen = Open;
+        sqlite3_vfs_register(&layer, 0);
+    }
+
+    static int Open(sqlite3_vfs* self, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        // Whatever layer is the default at this moment, as one that a test puts in place.
+        sqlite3_vfs* own = sqlite3_vfs_find(nullptr);
+        if (own == self || own->szOsFile > self->szOsFile) own = sqlite3_vfs_find("unix");
+        const int result = own->xOpen(own, name, file, flags, outFlags);
+        if (!file->pMethods) return result;
+        static std::mutex guard;
+        static std::deque<Calls> wrapped;
+        const std::lock_guard lock(guard);
+        // Files of different sorts have different calls.
+        auto found = std::ranges::find(wrapped, file->pMethods, &Calls::own);
+        if (found == wrapped.end()) {
+            wrapped.push_back({*file->pMethods, file->pMethods});
+            wrapped.back().calls.xSync = Sync;
+            found = std::prev(wrapped.end());
+        }
+        file->pMethods = &found->calls;
+        return result;
+    }
+
+    static int Sync(sqlite3_file* file, int flags) {
+        const auto* calls = reinterpret_cast<const Calls*>(file->pMethods);
+        // The layer below may look at the file's calls to find its own.
+        file->pMethods = calls->own;
+        const int result = calls->own->xSync(file, flags);
+        if (result != SQLITE_OK) {
+            int kept = 0;
+            calls->own->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &kept);
+            failedSync = kept != 0 ? kept : errno;
+        }
+        file->pMethods = &calls->calls;
+        return result;
+    }
+
+    sqlite3_vfs layer{};
+};
+
 }  // namespace
+
+bool MeansDiskFull(int systemError) {
+    return systemError == ENOSPC || systemError == EDQUOT;
+}
+
+DiskFullError DiskFull(const std::filesystem::path& file) {
+    return DiskFullError(fmt::format("{}: the disk is full", file.string()));
+}
 
 /// A prepared statement whose failures throw.
 class PreferenceFile::Statement {
@@ -45,6 +121,7 @@ public:
     }
 
     bool IsText(int column) const { return sqlite3_column_type(statement, column) == SQLITE_TEXT; }
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(statement, column); }
 
     std::string Text(int column) const {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
@@ -89,7 +166,7 @@ PreferenceFile::PreferenceFile(std::filesystem::path path, AsItIs) : path(std::m
 
 void PreferenceFile::Open(int flags) {
     sqlite3* opened = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &opened, flags, KeptSyncErrors::Name());
     database.reset(opened);
     Check(result);
     sqlite3_busy_timeout(opened, kBusyTimeoutMs);
@@ -99,50 +176,100 @@ void PreferenceFile::Open(int flags) {
 
 std::optional<Preferences> PreferenceFile::Rescue(const std::filesystem::path& path, const StoredForms& forms) try {
     PreferenceFile file(path, AsItIs{});
+    // A header that counts more pages than the file holds is read as far as the file goes.
+    file.Execute("PRAGMA writable_schema = ON");
     Preferences values;
+    std::map<std::int64_t, std::string> keysByRow;
     {
         // From the table itself, so that a damaged index costs no row.
-        Statement rows(file, "SELECT key, value FROM preferences NOT INDEXED");
+        Statement rows(file, "SELECT rowid, key, value FROM preferences NOT INDEXED");
         while (rows.Step()) {
             // Cells that are partly overwritten read as rows without a key or value, or with a key cut short.
-            std::optional<PreferenceValue> value = rows.Value(1);
-            std::string key = rows.Text(0);
-            if (!rows.IsText(0) || !value || !forms.isKey(key) || !forms.opens(key, *value)) return std::nullopt;
-            values.emplace(std::move(key), std::move(*value));
+            std::optional<PreferenceValue> value = rows.Value(2);
+            std::string key = rows.Text(1);
+            if (!rows.IsText(1) || !value || !forms.isKey(key) || !forms.opens(key, *value)) return std::nullopt;
+            // A key that two rows hold was another key in one of them, or its page is read twice.
+            if (!values.emplace(key, std::move(*value)).second) return std::nullopt;
+            keysByRow.emplace(rows.Integer(0), std::move(key));
         }
     }
-    // A table page that lost cells reads without complaint; its index still names what was in them, where it can be
-    // read, and the table's own pages tell where it cannot.
-    for (const std::string& key : file.IndexedKeys()) {
-        if (forms.isKey(key) && !values.contains(key)) return std::nullopt;
-    }
+    // A table page that lost cells reads without complaint, but fails the check of the table's own pages.
     if (!file.TableIsWhole()) return std::nullopt;
+    // The index still names what a row's damaged key was, where it can be read. Where the two name a row differently,
+    // one of them was damaged, and it is the one that holds a key that the game never writes.
+    const std::vector<std::pair<std::string, std::int64_t>> indexed = file.IndexedKeys();
+    std::set<std::string_view> indexedKeys;
+    for (const auto& [key, row] : indexed) indexedKeys.insert(key);
+    for (const auto& [key, row] : indexed) {
+        if (!forms.isKey(key) || values.contains(key)) continue;
+        const auto named = keysByRow.find(row);
+        const bool renamed = named != keysByRow.end() && !indexedKeys.contains(named->second);
+        if (forms.isWritten(key) || (renamed && !forms.isWritten(named->second))) return std::nullopt;
+    }
     return values;
 } catch (const StoreError&) {
     return std::nullopt;
 }
 
-std::vector<std::string> PreferenceFile::IndexedKeys() try {
-    std::vector<std::string> keys;
-    Statement index(*this, "SELECT key FROM preferences INDEXED BY sqlite_autoindex_preferences_1 ORDER BY key");
-    while (index.Step()) keys.push_back(index.Text(0));
+std::vector<std::pair<std::string, std::int64_t>> PreferenceFile::IndexedKeys() {
+    std::vector<std::pair<std::string, std::int64_t>> keys;
+    try {
+        Statement index(*this, "SELECT key, rowid FROM preferences INDEXED BY sqlite_autoindex_preferences_1");
+        while (index.Step()) keys.emplace_back(index.Text(0), index.Integer(1));
+    } catch (const StoreError&) {
+        // The index is only a check here, as far as it can be read: the rows do not depend on it.
+    }
     return keys;
-} catch (const StoreError&) {
-    // The index is only a check here: the rows do not depend on it.
-    return {};
 }
 
+namespace {
+
+/// Whether a line of SQLite's check of a table's own pages, with its index and free pages taken away, leaves every
+/// row of the table in place: a page that nothing uses is one of those, and rows out of order are all read still,
+/// since the table is read by its pages and not by its row numbers.
+bool LosesNoRow(const std::string& line) {
+    int page = 0;
+    long long row = 0;
+    char more = 0;
+    const std::size_t order = line.find(": Rowid ");
+    return line == "ok" || line == "*** in database main ***" ||
+           std::sscanf(line.c_str(), "Page %d is never used%c", &page, &more) == 1 ||
+           (order != std::string::npos &&
+            std::sscanf(line.c_str() + order, ": Rowid %lld out of order%c", &row, &more) == 1);
+}
+
+/// The offsets in a store's header of what the check of a copy in memory must not go by.
+constexpr int kWriteVersion = 18;
+constexpr int kReadVersion = 19;
+constexpr int kPageCount = 28;
+constexpr int kFreeListLength = 8;
+constexpr int kFreeList = 32;
+constexpr int kHeaderSize = 100;
+
+}  // namespace
+
 bool PreferenceFile::TableIsWhole() const {
-    // SQLite's check, on a copy in memory from whose schema the index is taken away: all that it has left to check
-    // are the table's own pages, and the index's pages are only pages that nothing uses.
+    // SQLite's check, on a copy in memory from whose schema the index is taken away and whose header lists no free
+    // pages: all that it has left to check are the table's own pages, and the index's pages and the free ones are only
+    // pages that nothing uses.
+    sqlite3_int64 size = 0;
+    unsigned char* bytes = sqlite3_serialize(database.get(), "main", &size, 0);
+    if (!bytes) return false;
+    if (size >= kHeaderSize) {
+        // A copy in memory has no log, and its size is that of the file.
+        bytes[kWriteVersion] = bytes[kReadVersion] = 1;
+        std::fill_n(bytes + kPageCount, 4, 0);
+        std::fill_n(bytes + kFreeList, kFreeListLength, 0);
+    }
     sqlite3* opened = nullptr;
     const int result = sqlite3_open_v2(":memory:", &opened, SQLITE_OPEN_READWRITE, nullptr);
     const std::unique_ptr<sqlite3, Closer> copy(opened);
-    if (result != SQLITE_OK) return false;
-    sqlite3_backup* backup = sqlite3_backup_init(copy.get(), "main", database.get(), "main");
-    if (!backup) return false;
-    const int copied = sqlite3_backup_step(backup, -1);
-    if (sqlite3_backup_finish(backup) != SQLITE_OK || copied != SQLITE_DONE) return false;
+    if (result != SQLITE_OK) {
+        sqlite3_free(bytes);
+        return false;
+    }
+    constexpr unsigned kOwned = SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE;
+    if (sqlite3_deserialize(copy.get(), "main", bytes, size, size, kOwned) != SQLITE_OK) return false;
     const char* withoutIndex =
         "PRAGMA writable_schema = ON;"
         "UPDATE sqlite_master SET sql = 'CREATE TABLE preferences(key TEXT, value)' WHERE name = 'preferences';"
@@ -156,12 +283,7 @@ bool PreferenceFile::TableIsWhole() const {
     while (whole && (stepped = sqlite3_step(check)) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
         std::istringstream lines(text ? text : "");
-        for (std::string line; whole && std::getline(lines, line);) {
-            int page = 0;
-            char more = 0;
-            const bool unused = std::sscanf(line.c_str(), "Page %d is never used%c", &page, &more) == 1;
-            whole = line == "ok" || line == "*** in database main ***" || unused;
-        }
+        for (std::string line; whole && std::getline(lines, line);) whole = LosesNoRow(line);
     }
     sqlite3_finalize(check);
     return whole && stepped == SQLITE_DONE;
@@ -230,11 +352,14 @@ void PreferenceFile::Execute(const char* sql) {
 }
 
 void PreferenceFile::Check(int result) const {
-    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    if (result == SQLITE_OK || result == SQLITE_DONE) {
+        failedSync = 0;
+        return;
+    }
+    // The file layer reports some writes that found no room, and every sync, as input-output errors.
     const int error = database ? sqlite3_system_errno(database.get()) : 0;
-    // The file layer reports some writes that found no room as input-output errors.
-    if (result == SQLITE_FULL || error == ENOSPC || error == EDQUOT)
-        throw DiskFullError(fmt::format("{}: the disk is full", path.string()));
+    if (result == SQLITE_FULL || MeansDiskFull(error) || MeansDiskFull(std::exchange(failedSync, 0)))
+        throw DiskFull(path);
     const std::string message = fmt::format("{}: {}", path.string(), sqlite3_errstr(result));
     // Our statements are fixed, so a plain SQL error means that the table is not the one we made.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) throw DamagedStoreError(message);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,6 +35,11 @@ class DiskFullError : public StoreError {
     using StoreError::StoreError;
 };
 
+/// Whether a system error number means that the disk, or the player's share of it, has no room.
+bool MeansDiskFull(int systemError);
+/// The error for a `file` that cannot be written for want of room.
+DiskFullError DiskFull(const std::filesystem::path& file);
+
 /// What the application writes into the store, by which a row read back from a damaged file is known to be whole.
 struct StoredForms {
     /// Whether the application writes a key of this form.
@@ -41,6 +47,9 @@ struct StoredForms {
     /// Whether the value opens as the type that the application writes under this key.
     std::function<bool(std::string_view key, const PreferenceValue& value)> opens =
         [](std::string_view, const PreferenceValue&) { return true; };
+    /// Whether the application writes this very key, rather than merely one of its form. Where the table and its key
+    /// index name a row differently, the name that the application writes is the sound one.
+    std::function<bool(std::string_view key)> isWritten = [](std::string_view) { return true; };
 };
 
 /// The SQLite file of the preference store. Every operation throws StoreError when it fails.
@@ -58,9 +67,11 @@ public:
     void ProveWritable();
 
     /// The rows of a file that fails the integrity check, leaving it unchanged. Null where any of them cannot be read:
-    /// where the table cannot be read to its end, where a row of it has no key or value of the form in `forms`,
-    /// where the key index, as far as it reads, names a key of that form that the table lacks, or where the table's own
-    /// pages fail the check, as one that lost cells does.
+    /// where the table cannot be read to its end, where a row of it has no key or value of the form in `forms` or a
+    /// key that another row has too, where the table's own pages fail the check for more than the order of their rows,
+    /// as one that lost cells does, or where the key index, as far as it reads, names a row that the table lacks. A
+    /// row that the index names otherwise than the table counts as read where `forms` says that the application writes
+    /// the table's name for it and not the index's.
     static std::optional<Preferences> Rescue(const std::filesystem::path& path, const StoredForms& forms);
     /// Makes a store at `path`, where there is none, that holds `values` and nothing else, in the file alone: it leaves
     /// no log beside it.
@@ -77,9 +88,11 @@ private:
     PreferenceFile(std::filesystem::path path, AsItIs);
 
     void Open(int flags);
-    /// Every key that the key index holds, read from the index alone; empty where the index cannot be read.
-    std::vector<std::string> IndexedKeys();
-    /// Whether the table's own pages are sound, whatever state its index is in.
+    /// Every key that the key index holds, with the row that it names, read from the index alone; as far as the index
+    /// can be read.
+    std::vector<std::pair<std::string, std::int64_t>> IndexedKeys();
+    /// Whether the table's own pages hold every row that they ever held, whatever state its index and the list of free
+    /// pages are in, and in whatever order the rows lie.
     bool TableIsWhole() const;
     /// Undoes every change of `changes` when any of them, or the commit, fails.
     void InTransaction(const std::function<void()>& changes);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/log.h"
+#include "engine/store/file_steps.h"
 #include "engine/store/store_rebuild.h"
 
 namespace muster {
@@ -14,7 +15,7 @@ namespace {
 void MakeFolder(const fs::path& folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error == std::errc::no_space_on_device)
+    if (MeansDiskFull(error.value()))
         throw DiskFullError(fmt::format("{}: cannot make the save folder: the disk is full", folder.string()));
     if (error) throw StoreError(fmt::format("{}: cannot make the save folder: {}", folder.string(), error.message()));
 }
@@ -42,47 +43,52 @@ PreferenceStore::PreferenceStore(const fs::path& folder, const StoredForms& form
 }
 
 void PreferenceStore::Open(const fs::path& path, const StoredForms& forms) {
-    const bool rebuilt = FinishRebuild(path);
+    FinishRebuild(path);
+    bool rebuilt = false;
     try {
         file = std::make_unique<PreferenceFile>(path);
         values = file->ReadAll();
-        // The start that rebuilt them may have stopped before it could say how it went. Only a rescue that read every
-        // value keeps any.
-        if (rebuilt && values.empty()) {
-            LogWarning(
-                "The saves that were rebuilt when the game last stopped are now in place: the damaged ones were kept, "
-                "but not all of their values could be read, and the game starts fresh.");
-        } else if (rebuilt) {
-            LogWarning(
-                "The saves that were rebuilt when the game last stopped are now in place: all {} of the damaged "
-                "ones' values could still be read, and the game goes on with them.",
-                values.size());
-        }
     } catch (const DamagedStoreError& damage) {
         file.reset();
         ReplaceDamaged(path, damage, forms);
+        rebuilt = true;
+    }
+    // The word that a rebuild left lasts until it is given, whichever start made it and however many were stopped
+    // after it.
+    wordFile = WordFile(path);
+    if (std::optional<std::string> word = file_steps::Read(wordFile)) {
+        rebuildWord = rebuilt ? std::move(*word) : "The saves were rebuilt when the game last stopped. " + *word;
+        LogWarning("{}", *rebuildWord);
     }
     file->ProveWritable();
 }
 
 void PreferenceStore::ReplaceDamaged(const fs::path& path, const DamagedStoreError& damage, const StoredForms& forms) {
     std::optional<Preferences> rows = PreferenceFile::Rescue(path, forms);
-    const std::string aside = Rebuild(path, rows.value_or(Preferences{}));
-    // Said before the new file takes its place, since a start that stops from here on is finished by the next.
-    if (rows) {
-        LogWarning(
-            "The saves are damaged ({}), but all {} of their values could still be read. The game goes on with them "
-            "in a new file, and the damaged one was kept as {}.",
-            damage.what(), rows->size(), aside);
-    } else {
-        LogWarning(
+    Rebuild(path, rows.value_or(Preferences{}), [&](std::string_view aside) {
+        if (rows) {
+            return fmt::format(
+                "The saves are damaged ({}), but all {} of their values could still be read. The game goes on with "
+                "them in a new file, and the damaged one was kept as {}.",
+                damage.what(), rows->size(), aside);
+        }
+        return fmt::format(
             "The saves are damaged ({}), and not all of their values can be read. They were kept as {}, and the game "
             "starts fresh.",
             damage.what(), aside);
-    }
+    });
     FinishRebuild(path);
     file = std::make_unique<PreferenceFile>(path);
     if (rows) values = std::move(*rows);
+}
+
+void PreferenceStore::WordGiven() {
+    if (!std::exchange(rebuildWord, std::nullopt)) return;
+    try {
+        file_steps::Remove(wordFile);
+    } catch (const StoreError& error) {
+        LogWarning("The next start will say again how the saves were rebuilt: {}", error.what());
+    }
 }
 
 const PreferenceValue* PreferenceStore::Find(std::string_view key) const {

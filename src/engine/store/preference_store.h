@@ -43,6 +43,12 @@ public:
     /// Why the last commit failed, while its changes wait in memory to be tried again; null once one succeeds.
     const std::optional<std::string>& WriteError() const { return writeError; }
 
+    /// How the rebuild of damaged saves went, said on standard error at the start that rebuilt them and at every start
+    /// after it until the application has given that word to the player and called WordGiven; null where none is owed.
+    const std::optional<std::string>& RebuildWord() const { return rebuildWord; }
+    /// The word of the rebuild has reached the player, and later starts say it no more.
+    void WordGiven();
+
 private:
     /// Reads the file, and writes to it once.
     void Open(const std::filesystem::path& path, const StoredForms& forms);
@@ -56,6 +62,8 @@ private:
     bool flushAsked = false;
     std::optional<std::string> writeError;
     float sinceFailure = 0;
+    std::filesystem::path wordFile;
+    std::optional<std::string> rebuildWord;
 };
 
 }  // namespace muster

@@ -14,9 +14,6 @@ namespace muster {
 
 namespace {
 
-constexpr size_t kKeyLength = 32;
-constexpr size_t kSaltLength = 8;
-
 enum class Direction { Decipher = 0, Encipher = 1 };
 
 const unsigned char* Bytes(std::string_view text) {
@@ -25,12 +22,6 @@ const unsigned char* Bytes(std::string_view text) {
 
 unsigned char* Buffer(std::string& text) {
     return reinterpret_cast<unsigned char*>(text.data());
-}
-
-std::string SettingOfLength(const std::string& name, size_t length) {
-    auto value = Settings::Get<std::string>(name);
-    Settings::Field(name).Require(value.size() == length, fmt::format("must be {} bytes long", length));
-    return value;
 }
 
 std::optional<std::string> RunAes(Direction direction, std::string_view key, std::string_view input) {
@@ -67,11 +58,18 @@ std::optional<std::string> FromBase64(std::string_view text) {
 }  // namespace
 
 CipherSettings CipherSettings::FromSettings() {
-    return {.key = SettingOfLength("cipher_key", kKeyLength),
-            .textSalt = SettingOfLength("salt_text", kSaltLength),
-            .intSalt = SettingOfLength("salt_int", kSaltLength),
-            .floatSalt = SettingOfLength("salt_float", kSaltLength),
-            .boolSalt = SettingOfLength("salt_bool", kSaltLength)};
+    const auto part = [](std::string_view name, size_t length) { return ReadPart(Settings::Field(name), length); };
+    return {.key = part("cipher_key", kKeyLength),
+            .textSalt = part("salt_text", kSaltLength),
+            .intSalt = part("salt_int", kSaltLength),
+            .floatSalt = part("salt_float", kSaltLength),
+            .boolSalt = part("salt_bool", kSaltLength)};
+}
+
+std::string CipherSettings::ReadPart(const DataNode& value, std::size_t length) {
+    auto text = value.As<std::string>();
+    value.Require(text.size() == length, fmt::format("must be {} bytes long", length));
+    return text;
 }
 
 std::string PrefsCipher::StoredKey(std::string_view salt, std::string_view key) {

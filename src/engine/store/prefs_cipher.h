@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,16 +9,26 @@
 
 namespace muster {
 
+class DataNode;
+
 /// The secrets of the encrypted layer. Changing one makes every stored value unreadable.
 struct CipherSettings {
-    std::string key;       ///< 32 bytes
-    std::string textSalt;  ///< 8 bytes, like the other salts
+    static constexpr std::size_t kKeyLength = 32;
+    static constexpr std::size_t kSaltLength = 8;
+
+    std::string key;       ///< kKeyLength bytes
+    std::string textSalt;  ///< kSaltLength bytes, like the other salts
     std::string intSalt;
     std::string floatSalt;
     std::string boolSalt;
 
     /// Reads `cipher_key`, `salt_text`, `salt_int`, `salt_float` and `salt_bool`; throws DataError on a wrong length.
+    /// The saves open with them before the game checks its settings, so they are checked here too, with the same
+    /// message.
     static CipherSettings FromSettings();
+
+    /// The text of `value`, which fails there unless it is `length` bytes long.
+    static std::string ReadPart(const DataNode& value, std::size_t length);
 };
 
 /// Turns the keys and values of `EncryptedPrefs` into their stored form and back (docs/saves.md).

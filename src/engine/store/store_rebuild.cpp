@@ -49,19 +49,23 @@ std::string DamagedName(const fs::path& path) {
 
 }  // namespace
 
-bool FinishRebuild(const fs::path& path) {
+fs::path WordFile(const fs::path& path) {
+    return path.string() + ".rebuild-word";
+}
+
+void FinishRebuild(const fs::path& path) {
     RemoveStore(Unfinished(path));
-    if (!Exists(Finished(path))) return false;
+    if (!Exists(Finished(path))) return;
     // The damaged store is kept under its other name already. Its log must go before the new file takes its place,
     // which would otherwise take the log for its own.
     file_steps::Remove(path.string() + "-wal");
     file_steps::Remove(path.string() + "-shm");
     file_steps::Rename(Finished(path), path);
     file_steps::SyncFolder(path.parent_path());
-    return true;
 }
 
-std::string Rebuild(const fs::path& path, const Preferences& values) {
+std::string Rebuild(const fs::path& path, const Preferences& values,
+                    const std::function<std::string(std::string_view aside)>& word) {
     const std::string unfinished = Unfinished(path);
     const std::string aside = DamagedName(path);
     std::vector<std::string> named;
@@ -73,12 +77,15 @@ std::string Rebuild(const fs::path& path, const Preferences& values) {
             file_steps::Link(path.string() + suffix, aside + suffix);
             named.push_back(aside + suffix);
         }
+        // On the disk before the new store can take the damaged one's place, and from then on until a start gives it.
+        file_steps::Write(WordFile(path), word(aside));
         file_steps::SyncFolder(path.parent_path());
     } catch (const StoreError&) {
         // The damaged store is where it was, with its log, for the next start to rescue.
         std::error_code ignored;
         for (const std::string& name : named) fs::remove(name, ignored);
         for (const char* suffix : kSuffixes) fs::remove(unfinished + suffix, ignored);
+        fs::remove(WordFile(path), ignored);
         throw;
     }
     // From this step on, the next start finishes the rebuild where this one stops.

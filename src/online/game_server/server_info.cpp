@@ -1,7 +1,6 @@
 #include "online/game_server/server_info.h"
 
 #include "engine/core/settings.h"
-#include "engine/net/url.h"
 
 namespace muster {
 namespace {
@@ -15,7 +14,6 @@ constexpr char kLoopback[] = "127.0.0.1";
 ServerInfo::ServerInfo() {
     const auto host = Settings::Get<std::string>("game_server_host");
     const int localPort = Settings::Get<int>("local_server_port");
-    Settings::Field("local_server_port").Require(ParsePort(std::to_string(localPort)).has_value(), "is not a port");
     SERVER_USA = SERVER_EU = SERVER_TEST = {host, kTcpPort, host, kUdpPort};
     SERVER_LOCAL = {kLoopback, localPort, kLoopback, localPort};
 }

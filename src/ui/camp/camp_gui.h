@@ -4,6 +4,7 @@
 
 namespace muster {
 
+class FocusRibbon;
 class PointerArea;
 
 /// A round button of the camp's menus, with its name below it.
@@ -111,6 +112,9 @@ struct Camp_Gui : PanelHolder {
     Button* closeNewTroop_Btn = nullptr;
     WorldCanvas* focusTroop_Rect = nullptr;
     Widget* focusTroopPanel_Rect = nullptr;
+    /// The ribbon beside the arrow over a new troop's camp, and what places it where it names that camp.
+    Ribbon* focusTroop_Ribbon = nullptr;
+    FocusRibbon* focusRibbon = nullptr;
 
     /// The drag hint: a canvas that travels over the ground with the hand on it, and a caption for the first drags.
     WorldCanvas* canvasTutorial = nullptr;

@@ -122,12 +122,14 @@ void LayOutFieldHints(Camp_Gui& camp_Gui) {
         Animated("hand").BIND(camp_Gui.dragTroop_skeletonAnimation),
         Text("Drag", theme::kBody).At(20, -200).Size(200, 50).BIND(camp_Gui.dragCaption),
     });
+    // The ribbon lies beside the frame of the arrow rather than in it, so that it springs up about its own middle.
     FieldMarker(field).Hidden().BIND(camp_Gui.focusTroop_Rect).With({
+        Make<Ribbon>("ribbon_gold", "New Troop!", 520.0f).BIND(camp_Gui.focusTroop_Ribbon),
         Group().BIND(camp_Gui.focusTroopPanel_Rect).With({
-            Make<Ribbon>("ribbon_gold", "New Troop!", 520.0f).Having<FocusRibbon>(),
             Picture("arrow_down").At(0, -10).Size(96).Having<Bob>(),
         }),
     });
+    camp_Gui.focusRibbon = &camp_Gui.focusTroop_Ribbon->Add<FocusRibbon>(*camp_Gui.focusTroopPanel_Rect);
 }
 
 }  // namespace

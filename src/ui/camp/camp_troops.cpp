@@ -8,6 +8,7 @@
 #include "engine/tween/tween.h"
 #include "ui/camp/camp_gui.h"
 #include "ui/camp/camp_panel.h"
+#include "ui/camp/focus_ribbon.h"
 #include "ui/kit/general_gui.h"
 #include "ui/ui_manager.h"
 
@@ -105,7 +106,8 @@ void CampPanel::SetNewTroopPanel(Army army) {
 
 void CampPanel::CloseNewTroopCard() {
     const Army army = std::exchange(troopUnlocked, Army::None);
-    const Vec3 campPosition = ui.army_Manager->GetValuesBasedOnID(army).Camp->Position();
+    const CampObject& camp = *ui.army_Manager->GetValuesBasedOnID(army).Camp;
+    const Vec3 campPosition = camp.Position();
     camp_Gui.newTroopPanel->SetActive(false);
     camp_Gui.thisCanvasGroup->blocksRaycasts = false;
 
@@ -114,6 +116,7 @@ void CampPanel::CloseNewTroopCard() {
     camp_Gui.focusTroop_Rect->SetPosition(campPosition + kFocusAboveCamp);
     Tween::Kill(frame);
     frame.SetScale(0);
+    camp_Gui.focusRibbon->Name(camp, *ui.army_Manager);
     Tween::Scale(frame, 1, 0.5f).SetEase(Ease::OutBack).SetDelay(0.5f);
     ui.cameraManager->FocusOnTroop(campPosition);
 }

@@ -35,10 +35,12 @@ void OfferButton::SetPrice(int gems) {
     terms->color = PlayerPrefs_Saves::LoadGems() < gems ? Color{1, 0, 0, 0.9f} : theme::kCream.WithAlpha(0.8f);
 }
 
-void OfferButton::SetVideosLeft(int watched, int limit) {
-    interactable = watched < limit;
-    sprite = interactable ? general_Gui.ads : general_Gui.ads_disabled;
-    picture->grey = paymentIcon->grey = !interactable;
+void OfferButton::SetVideosLeft(int watched, int limit, bool dayKnown) {
+    const bool hasOneLeft = watched < limit;
+    // Without the time, a press asks for it: the count may be another day's.
+    interactable = hasOneLeft || !dayKnown;
+    sprite = hasOneLeft ? general_Gui.ads : general_Gui.ads_disabled;
+    picture->grey = paymentIcon->grey = !hasOneLeft;
     terms->text = fmt::format("Remaining Today: {}", std::max(limit - watched, 0));
 }
 

@@ -18,8 +18,9 @@ public:
     /// Writes a price in gems, in red while the player holds fewer.
     void SetPrice(int gems);
 
-    /// Writes how many of the day's videos are left; with none, the button greys and stops answering.
-    void SetVideosLeft(int watched, int limit);
+    /// Writes how many of the day's videos are left; with none, the button greys, and stops answering once network
+    /// time tells that the count is today's.
+    void SetVideosLeft(int watched, int limit, bool dayKnown);
 
 private:
     void Build() override;

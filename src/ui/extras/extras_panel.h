@@ -54,7 +54,7 @@ private:
     const ExtrasContent& content;
     NetworkClock& clock;
     RoutineHandle countDown;
-    /// The day on which the video spin now asked for was counted.
+    /// The day of the counters that the video spin now asked for was counted in.
     DateTime spinDay;
 };
 

@@ -91,10 +91,10 @@ void ExtrasPanel::SetSpinnerSuperPriceText() {
 
 void ExtrasPanel::SpinnerLogic(bool isAd) {
     if (isAd) {
-        if (VideoSpinsLeft() <= 0) return;
-        // A spin is counted on the day that it is asked for, which only network time can tell.
-        if (!clock.HasGlobalTime(true)) return ui.ShowInfo("No internet connection");
-        spinDay = clock.GetTime();
+        // A spin is counted on the day that it is asked for, which only network time can tell: until it does, the
+        // stored count may be another day's.
+        if (!ui.videos->KnowsTheDay() || VideoSpinsLeft() <= 0) return;
+        spinDay = PlayerPrefs_Saves::LoadLastDateWatchedAds();
         PlayerPrefs_Saves::SaveAdsWatchedSpiner(PlayerPrefs_Saves::LoadAdsWatchedSpiner() + 1);
         PlayerPrefs::Save();
         SetSpinnerText();
@@ -116,10 +116,10 @@ void ExtrasPanel::SetSpinning(bool spinning) {
 
 void ExtrasPanel::OnVideoEnded(bool finished) {
     if (!finished) return SetSpinning(false);
-    // Where the day turned while the video played, the counters start again and the spin is the new day's.
-    const bool isNewDay = !SameDay(clock.GetTime(), spinDay);
+    // Where the day turned while the video played, the counters started again and the spin is the new day's.
     RecordVideoWatched(clock);
-    if (isNewDay) PlayerPrefs_Saves::SaveAdsWatchedSpiner(PlayerPrefs_Saves::LoadAdsWatchedSpiner() + 1);
+    if (!SameDay(PlayerPrefs_Saves::LoadLastDateWatchedAds(), spinDay))
+        PlayerPrefs_Saves::SaveAdsWatchedSpiner(PlayerPrefs_Saves::LoadAdsWatchedSpiner() + 1);
     PlayerPrefs::Save();
     SetSpinnerText();
     TurnWheel(true);

@@ -33,7 +33,10 @@ void LevelsPanel::BindFlagsShop() {
     InitFlagButtonsTexts();
     OnClick(levels_Gui.flags_Btn, [this] { OpenFlagsShop(); });
     OnClick(flagsShop_Gui.flagsBuy_Btn, [this] { FlagsBuy(); });
-    OnClick(flagsShop_Gui.flagsAdWatch_Btn, [this] { ui.videos->RewardedLogic(LastPressed_AdButton::Flags); });
+    OnClick(flagsShop_Gui.flagsAdWatch_Btn, [this] {
+        ui.videos->RequestDailyVideo(LastPressed_AdButton::Flags, PlayerPrefs_Saves::LoadAdsWatchedLevels,
+                                     ui.level_Manager->maxAds_Levels);
+    });
     OnClose(
         flagsShop_Gui.closeFlagShop_Btn, WhichGuiIsOpen::FlagsShop_Gui, [this] { CloseFlagsShop(); },
         PressSound::Click);
@@ -62,8 +65,9 @@ void LevelsPanel::CloseFlagsShop() {
 }
 
 void LevelsPanel::SetFlagAdButton() {
-    const int watched = LoadWatchedToday(*ui.internetValidator, PlayerPrefs_Saves::LoadAdsWatchedLevels);
-    flagsShop_Gui.flagsAdWatch_Btn->SetVideosLeft(watched, ui.level_Manager->maxAds_Levels);
+    InternetValidator& clock = *ui.internetValidator;
+    const int watched = LoadWatchedToday(clock, PlayerPrefs_Saves::LoadAdsWatchedLevels);
+    flagsShop_Gui.flagsAdWatch_Btn->SetVideosLeft(watched, ui.level_Manager->maxAds_Levels, clock.HasGlobalTime(false));
 }
 
 void LevelsPanel::SetFlagsBuyPriceText() {

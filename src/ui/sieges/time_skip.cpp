@@ -28,7 +28,10 @@ void SiegePanel::BindTimeSkip() {
     InitTimeButtonsTexts();
     OnClick(siege_Gui.skipAttackTime_Btn, [this] { OpenTimeSkip(); });
     OnClick(timeSkip_Gui.timeBuy_Btn, [this] { TimeBuy(); });
-    OnClick(timeSkip_Gui.timeAdWatch_Btn, [this] { ui.videos->RewardedLogic(LastPressed_AdButton::Siege); });
+    OnClick(timeSkip_Gui.timeAdWatch_Btn, [this] {
+        ui.videos->RequestDailyVideo(LastPressed_AdButton::Siege, PlayerPrefs_Saves::LoadAdsWatchedSieges,
+                                     ui.siege_Manager->maxAds_Sieges);
+    });
     OnClose(
         timeSkip_Gui.closeTimeSkip_Btn, WhichGuiIsOpen::TimeSkip_Gui, [this] { CloseTimeSkip(); }, PressSound::Click);
     ui.videos->On(LastPressed_AdButton::Siege, [this](bool finished) {
@@ -59,8 +62,9 @@ void SiegePanel::CloseTimeSkipOnReward() {
 }
 
 void SiegePanel::SetSiegeAdButton() {
-    const int watched = LoadWatchedToday(*ui.internetValidator, PlayerPrefs_Saves::LoadAdsWatchedSieges);
-    timeSkip_Gui.timeAdWatch_Btn->SetVideosLeft(watched, ui.siege_Manager->maxAds_Sieges);
+    InternetValidator& clock = *ui.internetValidator;
+    const int watched = LoadWatchedToday(clock, PlayerPrefs_Saves::LoadAdsWatchedSieges);
+    timeSkip_Gui.timeAdWatch_Btn->SetVideosLeft(watched, ui.siege_Manager->maxAds_Sieges, clock.HasGlobalTime(false));
 }
 
 void SiegePanel::SetTimeBuyPriceText() {

@@ -24,6 +24,16 @@ void RewardedVideos::RewardedLogic(LastPressed_AdButton button) {
     rewardedAds_Manager.ShowRewardedVideo();
 }
 
+bool RewardedVideos::KnowsTheDay() {
+    if (ui.internetValidator->HasGlobalTime(true)) return true;
+    ui.ShowInfo("No internet connection");
+    return false;
+}
+
+void RewardedVideos::RequestDailyVideo(LastPressed_AdButton button, int (*load)(), int limit) {
+    if (KnowsTheDay() && LoadWatchedToday(*ui.internetValidator, load) < limit) RewardedLogic(button);
+}
+
 void RewardedVideos::RewardedCompleted(bool finished) {
     handlers.at(lastPressed_AdButton)(finished);
     if (!finished) return;

@@ -31,6 +31,15 @@ public:
 
     void RewardedLogic(LastPressed_AdButton button);
 
+    /// Whether network time tells the day that a video asked for now would count on. Without it every video button
+    /// answers "No internet connection" and asks for the time again, whatever its stored count says: that count may be
+    /// another day's, and `dayTurned` has the screens read it afresh once the time comes.
+    bool KnowsTheDay();
+
+    /// A press of a video button that the day allows `limit` videos of, counted by the loader `load` after they pay:
+    /// shows the video if network time tells the day and today has one left, and otherwise answers as `KnowsTheDay`.
+    void RequestDailyVideo(LastPressed_AdButton button, int (*load)(), int limit);
+
 private:
     void RewardedCompleted(bool finished);
     Routine FollowTheDay();
