@@ -33,11 +33,21 @@ protected:
         return point;
     }
 
-    /// The troops on the camp grid, and where they stand.
-    std::map<const GameObject*, Vec3> Stands() {
-        std::map<const GameObject*, Vec3> stands;
-        for (const GameObject& troop : Grid().gridCamp_Parent->troops->Children()) {
-            if (!troop.IsDestroyed()) stands[&troop] = troop.Position();
+    /// A troop on the camp grid and where it stood. A drop may delete it, and a new troop may take its address, so
+    /// it is known by a handle, which turns null once it is gone.
+    struct Stand {
+        Handle<const TroopObject> troop;
+        Army army;
+        Vec3 at;
+
+        bool Stays() const { return troop && !troop->IsDestroyed() && troop->Position() == at; }
+    };
+
+    std::vector<Stand> Stands() {
+        std::vector<Stand> stands;
+        for (const GameObject& child : Grid().gridCamp_Parent->troops->Children()) {
+            const auto& troop = static_cast<const TroopObject&>(child);
+            if (!troop.IsDestroyed()) stands.push_back({&troop, troop.kind.army, troop.Position()});
         }
         return stands;
     }
@@ -154,37 +164,34 @@ TEST_F(DragEdgesTest, TheMarkerAlwaysShowsWhatTheDropDoes) {
     RandomGenerator dice(11);
     std::map<std::string, int> seen;
     for (int round = 0; round < 500 && !HasFailure(); ++round) {
-        const std::map<const GameObject*, Vec3> before = Stands();
-        auto chosen = before.begin();
-        std::advance(chosen, dice.Range(0, static_cast<int>(before.size())));
-        const auto& troop = *static_cast<const TroopObject*>(chosen->first);
-        const auto [low, high] = FootprintAt(troop.Position(), troop.kind.cellType);
+        const std::vector<Stand> before = Stands();
+        const Stand& chosen = before[dice.Range(0, static_cast<int>(before.size()))];
+        const auto [low, high] = FootprintAt(chosen.at, roster[chosen.army].cellType);
         // On its figure, over its own cells or the two rows behind them.
         std::optional<Vec3> held;
         for (int tries = 0; tries < 100 && !held; ++tries) {
             const Vec3 point(dice.Range(low.x - 0.45f, high.x + 0.45f), 0, dice.Range(low.z - 0.45f, high.z + 2.45f));
-            if (FigureAt(point) == &troop) held = point;
+            if (FigureAt(point) == chosen.troop.Get()) held = point;
         }
         if (!held) continue;
         const Vec3 to = *held + Vec3(dice.Range(-4.0f, 4.0f), 0, dice.Range(-4.0f, 4.0f));
         const Color shown = DragShowing(*held, to);
 
-        const std::map<const GameObject*, Vec3> after = Stands();
-        const bool othersStay = std::ranges::all_of(
-            before, [&](const auto& stand) { return stand.first == &troop || after.at(stand.first) == stand.second; });
-        const std::string outcome = !after.contains(&troop)      ? "removed"
-                                    : !othersStay                ? "swapped"
-                                    : after.at(&troop) != heldAt ? "returned"
-                                                                 : "placed";
+        const bool othersStay =
+            std::ranges::all_of(before, [&](const Stand& stand) { return &stand == &chosen || stand.Stays(); });
+        const std::string outcome = !chosen.troop || chosen.troop->IsDestroyed() ? "removed"
+                                    : !othersStay                                ? "swapped"
+                                    : chosen.troop->Position() != heldAt         ? "returned"
+                                                                                 : "placed";
         ++seen[outcome];
-        SCOPED_TRACE(fmt::format("round {}: {} {}", round, EnumName(troop.kind.army), outcome));
+        SCOPED_TRACE(fmt::format("round {}: {} {}", round, EnumName(chosen.army), outcome));
         EXPECT_EQ(outcome == "removed", !heldWhollyOnGrid) << "a troop leaves the grid when its footprint does";
         const Color expected = outcome == "placed"    ? content.greenMarker
                                : outcome == "swapped" ? content.yellowMarker
                                                       : content.redMarker;
         EXPECT_EQ(shown, expected);
         ExpectArmy(Grid().SetGrid());
-        if (after.size() < 6) Open(army);
+        if (Stands().size() < 6) Open(army);
     }
     for (const std::string outcome : {"placed", "swapped", "returned", "removed"}) {
         EXPECT_GE(seen[outcome], 5) << outcome;

@@ -4,6 +4,8 @@
 #include <boost/asio/ip/udp.hpp>
 #include <memory>
 
+#include <openssl/crypto.h>
+
 #include "engine/net/detail/network_thread.h"
 #include "engine/net/url.h"
 
@@ -20,7 +22,12 @@ NetworkThread& NetworkThread::Get() {
     return instance;
 }
 
-NetworkThread::NetworkThread() : thread([this, work = asio::make_work_guard(context)] { context.run(); }) {}
+NetworkThread::NetworkThread() {
+    // Work on this thread may be the first in the process to use libcrypto. Were libcrypto set up here, it would lose
+    // track of this thread's own state and leave it behind at exit, so it is set up before the thread starts.
+    OPENSSL_init_crypto(OPENSSL_INIT_LOAD_CONFIG, nullptr);
+    thread = std::thread([this, work = asio::make_work_guard(context)] { context.run(); });
+}
 
 NetworkThread::~NetworkThread() {
     traffic.WaitUntilSettled(kFarewell);

@@ -9,6 +9,12 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+
+#include <vector>
+#endif
 
 namespace muster {
 namespace {
@@ -19,6 +25,22 @@ void KeepFreedMemory() {
 #ifdef __GLIBC__
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
     mallopt(M_MMAP_THRESHOLD, 4 << 20);
+#endif
+}
+
+/// Mesa's driver leaves some of its memory behind when SDL unloads it. The leak checker then counts that memory as
+/// lost and, with the driver's code gone, cannot name it, so no suppression can tell it from the game's. In the
+/// sanitizer build every library stays loaded to the end, where the checker still sees the driver hold its memory.
+void KeepLibrariesLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    std::vector<std::string> names;
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void* found) {
+            if (*library->dlpi_name) static_cast<std::vector<std::string>*>(found)->emplace_back(library->dlpi_name);
+            return 0;
+        },
+        &names);
+    for (const std::string& name : names) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 #endif
 }
 
@@ -81,6 +103,7 @@ void Display::Open(const std::string& title, int width, int height, unsigned fla
 }
 
 void Display::Close() {
+    KeepLibrariesLoaded();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
