@@ -1,5 +1,8 @@
 #include "playtest/play_session.h"
 
+#include "app/main_scene.h"
+#include "ui/ui_manager.h"
+
 #include <thread>
 
 #include "engine/store/preference_file.h"
@@ -86,6 +89,10 @@ void PlaySession::Frame() {
     const auto start = std::chrono::steady_clock::now();
     current.Frame(1.0f / kFramesPerSecond);
     slowestFrame = std::max<Milliseconds>(slowestFrame, std::chrono::steady_clock::now() - start);
+    if (const MainScene* scene = current.Main(); scene && current.IsRunning()) {
+        const double seconds = static_cast<double>(frames) / kFramesPerSecond;
+        noticeWatch.Observe(seconds, static_cast<int>(scene->ui_Manager->GetWhichGuiIsOpen()));
+    }
     // The back key, among others, ends the game in the middle of a frame.
     if (current.HasQuit()) CheckSaved(current);
 }

@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "engine/core/date_time.h"
 #include "local_services/local_services.h"
+#include "playtest/screen_audit.h"
 #include "playtest/screenshots.h"
 
 namespace muster::playtest {
@@ -90,6 +91,8 @@ public:
 
     Happenings TakeHappenings() { return std::exchange(happenings, {}); }
 
+    const NoticeWatch& SaveNoticeWatch() const { return noticeWatch; }
+
     /// The wall time of the slowest frame since the last call.
     Milliseconds TakeSlowestFrame() { return std::exchange(slowestFrame, {}); }
 
@@ -109,6 +112,7 @@ private:
     Milliseconds slowestFrame{};
     Happenings happenings;
     Screenshots screenshots;
+    NoticeWatch noticeWatch;
     std::unique_ptr<Game> game;
     std::optional<std::string> lostChanges;
     std::optional<std::string> refusedSaves;
