@@ -1,9 +1,8 @@
 #include "playtest/play_session.h"
 
-#include "app/main_scene.h"
-#include "ui/ui_manager.h"
-
 #include <thread>
+
+#include "app/main_scene.h"
 
 #include "engine/store/preference_file.h"
 
@@ -91,7 +90,7 @@ void PlaySession::Frame() {
     slowestFrame = std::max<Milliseconds>(slowestFrame, std::chrono::steady_clock::now() - start);
     if (const MainScene* scene = current.Main(); scene && current.IsRunning()) {
         const double seconds = static_cast<double>(frames) / kFramesPerSecond;
-        noticeWatch.Observe(seconds, static_cast<int>(scene->ui_Manager->GetWhichGuiIsOpen()));
+        noticeWatch.Observe(seconds, *scene);
     }
     // The back key, among others, ends the game in the middle of a frame.
     if (current.HasQuit()) CheckSaved(current);

@@ -4,17 +4,15 @@
 
 #include "app/main_scene.h"
 #include "army/camp_object.h"
-#include "army/grid_manager.h"
 #include "army/troop_object.h"
-#include "engine/core/enum_names.h"
-#include "ui/overlays/save_notice.h"
-
 #include "engine/gui/canvas.h"
 #include "engine/gui/in_play.h"
 #include "engine/gui/inspection.h"
 #include "engine/gui/label.h"
 #include "engine/gui/scroll_view.h"
 #include "engine/render/screen.h"
+#include "ui/overlays/save_notice.h"
+#include "ui/ui_manager.h"
 
 namespace muster::playtest {
 
@@ -111,9 +109,11 @@ std::vector<std::string> AuditScreen(MainScene* scene) {
     return faults;
 }
 
-void NoticeWatch::Observe(double now, int screen) {
-    const Widget* notice = SaveNotice();
-    const Rect area = notice ? notice->ScreenRect() : Rect{};
+void NoticeWatch::Observe(double now, const MainScene& scene) {
+    // Found through the scene, since a search of every widget by its id in each frame would slow the runs down.
+    const Widget* notice = scene.saveNotice ? scene.saveNotice->saveNotice_Gui.thisPanel : nullptr;
+    const Rect area = notice && notice->IsShown() ? notice->ScreenRect() : Rect{};
+    const int screen = static_cast<int>(scene.ui_Manager->GetWhichGuiIsOpen());
     if (screen != lastScreen) moves.clear();
     // The panel springs up about its middle when it first shows, which is no move.
     const bool shown = !last.IsEmpty() && !area.IsEmpty();

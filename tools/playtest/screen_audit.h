@@ -30,8 +30,8 @@ const Widget* SaveNotice();
 /// screen stays the same.
 class NoticeWatch {
 public:
-    /// After each frame, with the game's time and the screen's menu state.
-    void Observe(double now, int screen);
+    /// After each frame of the main scene, with the game's time.
+    void Observe(double now, const MainScene& scene);
     /// A sentence where the notice has moved `kHops` times or more within the last `kWindow` seconds of one screen.
     std::optional<std::string> Hopping() const;
 

@@ -17,8 +17,10 @@ namespace {
 constexpr float kEdgeRoom = 12;
 /// Kept free around the notice, so that it does not seem to be part of what stands beside it.
 constexpr float kClearance = 12;
-/// Between the places of the rest of the screen, in layout units.
+/// Between the places along an edge, where a gap in a header must be found to a few units, and between those nearer
+/// the middle, in layout units.
 constexpr Vec2 kSpacing{20, 24};
+constexpr float kInnerColumnSpacing = 40;
 /// Game seconds between two looks for a place that leaves more uncovered.
 constexpr double kLookAgainEvery = 0.25;
 /// The kinds of `Others` but the small pictures.
@@ -115,7 +117,7 @@ std::vector<SaveNotice::Stand> SaveNotice::Stands() const {
         // Edge by edge inwards: by how far each stands from the nearest edge, and from the top down where that is even.
         std::vector<Stand> within;
         for (const float row : rows) {
-            for (const float column : columns) {
+            for (const float column : FromTheMiddle(screen.x, size.x, kInnerColumnSpacing)) {
                 if (std::abs(row) < reach.y && std::abs(column) < reach.x)
                     within.push_back({form, kCenter, {column, row}, Kind(form, false)});
             }
