@@ -151,8 +151,8 @@ bool SaveNotice::ViewRests() {
 SaveNotice::Others SaveNotice::Around() {
     // It gives way to everything else, so none of its own parts is among what it finds.
     const ScreenInPlay inPlay = InPlayAround(SizeOf(saveNotice_Gui, NoticeForm::Whole) * Canvas::ScreenScale());
-    // While the view flies or is dragged, the world passes under the notice, which waits for it to rest. The labels of
-    // the world, such as the camps', and the things of the field then count for nothing, as passing effects do.
+    // While the view flies or is dragged, the world passes under the notice, which waits for it to rest: the labels of
+    // the world, such as the camps', then count for nothing, as passing effects do, and the things of the field move.
     const bool viewRests = ViewRests();
     Others others{.viewRests = viewRests};
     for (const InPlay& other : inPlay.widgets) {
@@ -165,20 +165,19 @@ SaveNotice::Others SaveNotice::Around() {
     }
     for (const InPlay& hint : inPlay.pointing) others.controls.push_back(hint.rect);
     for (const InPlay& picture : inPlay.pictures) others.pictures.push_back(picture.rect);
-    // So too a chest while it springs up: what the screen is about counts once it stands still. Each is known by its
+    // So too a chest while it springs up: what the screen is about moves until it stands still. Each is known by its
     // place in the list, which is found in the same order in every frame.
     std::vector<Rect> subjects;
     for (const InPlay& subject : inPlay.keptClear) subjects.push_back(subject.rect);
     const bool sameSubjects = subjects.size() == subjectsBefore.size();
     for (std::size_t i = 0; i < subjects.size(); ++i) {
-        if (!sameSubjects || subjects[i] == subjectsBefore[i]) others.subjects.push_back(subjects[i]);
+        (!sameSubjects || subjects[i] == subjectsBefore[i] ? others.subjects : others.moving).push_back(subjects[i]);
     }
     subjectsBefore = std::move(subjects);
     if (field) {
         const FieldOnScreen seen = field();
-        if (viewRests) {
-            for (const FieldOnScreen::Thing& thing : seen.things) others.subjects.push_back(thing.area);
-        }
+        for (const FieldOnScreen::Thing& thing : seen.things)
+            (viewRests ? others.subjects : others.moving).push_back(thing.area);
         if (seen.held) others.controls.push_back(*seen.held);
     }
     return others;
@@ -188,6 +187,9 @@ void SaveNotice::StandClear() {
     UpdateStands();
     if (stands.empty()) return;
     const Others others = Around();
+    // What moves is no reason to leave a place, but a new place keeps clear of it where it can, as it will rest near.
+    Others choosing = others;
+    choosing.subjects.insert(choosing.subjects.end(), others.moving.begin(), others.moving.end());
     if (taken) {
         const Score now = ScoreOf(taken->order, others);
         // A place is kept while it leaves uncovered what it did, whatever small pictures come and go.
@@ -196,13 +198,13 @@ void SaveNotice::StandClear() {
         if (kept && (Time::Precise() < nextLook || !others.viewRests)) return;
         if (kept) {
             nextLook = Time::Precise() + kLookAgainEvery;
-            const Score best = Best(others);
-            if (IsWorthAMove(best, now)) Take(best);
+            const Score best = Best(choosing);
+            if (IsWorthAMove(best, ScoreOf(taken->order, choosing))) Take(best);
             return;
         }
     }
     nextLook = Time::Precise() + kLookAgainEvery;
-    Take(Best(others));
+    Take(Best(choosing));
 }
 
 bool SaveNotice::IsWorthAMove(const Score& best, const Score& now) const {

@@ -56,7 +56,9 @@ private:
         std::vector<Rect> labels;
         std::vector<Rect> subjects;
         std::vector<Rect> pictures;
-        /// Else the labels and things of the world are left out, as they pass.
+        /// What the screen is about that moves, as a chest that springs up or the field while the view flies.
+        std::vector<Rect> moving;
+        /// Else the labels of the world are left out, as they pass.
         bool viewRests = true;
     };
     /// How much a place leaves uncovered, and how near the start of the order it lies.
