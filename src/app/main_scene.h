@@ -24,6 +24,7 @@ class MultiplayerController;
 class PackagesManager;
 class PlayerLevel_Manager;
 class Save_Manager;
+class SaveNotice;
 class SetUsernameConnection;
 class Siege_Manager;
 class SpinerManager;
@@ -38,6 +39,7 @@ struct MainScene {
     GameObject& root;
 
     Save_Manager* save_Manager = nullptr;
+    SaveNotice* saveNotice = nullptr;
 
     CameraRig* menuCamera = nullptr;
     Army_Manager* army_Manager = nullptr;

@@ -3,7 +3,10 @@
 #include "app/platform.h"
 #include "army/army_manager.h"
 #include "army/camera_rig.h"
+#include "army/drag_troop_manager.h"
+#include "army/grid_manager.h"
 #include "battle/game_controller.h"
+#include "engine/render/camera.h"
 #include "online/internet_validator.h"
 #include "progression/level_manager.h"
 #include "progression/siege_manager.h"
@@ -24,6 +27,7 @@
 #include "ui/shop/shop_panel.h"
 #include "ui/sieges/siege_panel.h"
 #include "ui/troops/collection_panel.h"
+#include "ui/troops/troop_stage.h"
 #include "ui/troops/upgrade_panel.h"
 #include "ui/tutorial/tutorial_hints.h"
 #include "ui/ui_manager.h"
@@ -32,6 +36,24 @@
 
 namespace muster {
 namespace {
+
+/// Whether the screen is one where the player works with the field: the camp, and a battle's preparation.
+bool ShowsTheField(WhichGuiIsOpen screen) {
+    return screen == WhichGuiIsOpen::Camp_Gui || screen == WhichGuiIsOpen::PrepareLevels_Gui ||
+           screen == WhichGuiIsOpen::PrepareSiege_Gui;
+}
+
+/// What the notice of unsaved progress leaves uncovered of the world: the field, or the troop on its pedestal.
+FieldOnScreen WorldInPlay(const MainScene& scene, const Ui_Manager& ui) {
+    const Camera* camera = Camera::Foremost(scene.root.GetWorld());
+    if (!camera) return {};
+    if (ShowsTheField(ui.GetWhichGuiIsOpen()))
+        return FieldSeenBy(*camera, *scene.army_Manager, *scene.grid_Manager, *scene.dragTroop_Manager);
+    FieldOnScreen seen;
+    if (const std::optional<FieldOnScreen::Thing> troop = ui.upgrade->Stage().TroopOnScreen())
+        seen.things.push_back(*troop);
+    return seen;
+}
 
 void IntroduceManagers(const MainScene& scene, Ui_Manager& ui) {
     ui.army_Manager = scene.army_Manager;
@@ -103,7 +125,8 @@ void AddUi(MainScene& scene) {
     ui.camp = ui.AddFamily<CampPanel>();
     ui.profile = ui.AddFamily<ProfileTexts>();
     ui.overlays = ui.AddFamily<Overlays>();
-    scene.root.Add<SaveNotice>();
+    scene.saveNotice = &scene.root.Add<SaveNotice>();
+    scene.saveNotice->field = [&scene, &ui] { return WorldInPlay(scene, ui); };
     ui.settings = ui.AddFamily<SettingsPanel>();
     scene.army_Manager->campView = ui.camp;
     AddCampaignPanels(scene, ui);

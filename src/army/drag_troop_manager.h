@@ -34,6 +34,8 @@ public:
     void ResetSelected(bool camp, bool troop);
     const CampObject* SelectedCamp() const { return selectedCampTrans; }
     const TroopObject* SelectedTroop() const { return selectedTroopTrans.Get(); }
+    /// The troop in hand, while one is dragged.
+    const TroopObject* HeldTroop() const { return grab.troop_TR.Get(); }
 
     /// Counts the time of a held press.
     void FixedUpdate() override;

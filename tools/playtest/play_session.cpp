@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "app/main_scene.h"
+
 #include "engine/store/preference_file.h"
 
 namespace muster::playtest {
@@ -92,6 +94,10 @@ void PlaySession::Frame() {
     const auto start = std::chrono::steady_clock::now();
     current.Frame(1.0f / kFramesPerSecond);
     slowestFrame = std::max<Milliseconds>(slowestFrame, std::chrono::steady_clock::now() - start);
+    if (const MainScene* scene = current.Main(); scene && current.IsRunning()) {
+        const double seconds = static_cast<double>(frames) / kFramesPerSecond;
+        noticeWatch.Observe(seconds, *scene);
+    }
     // The back key, among others, ends the game in the middle of a frame.
     if (current.HasQuit()) CheckSaved(current);
 }

@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "engine/core/date_time.h"
 #include "local_services/local_services.h"
+#include "playtest/screen_audit.h"
 #include "playtest/screenshots.h"
 
 namespace muster::playtest {
@@ -94,6 +95,8 @@ public:
 
     Happenings TakeHappenings() { return std::exchange(happenings, {}); }
 
+    const NoticeWatch& SaveNoticeWatch() const { return noticeWatch; }
+
     /// The wall time of the slowest frame since the last call.
     Milliseconds TakeSlowestFrame() { return std::exchange(slowestFrame, {}); }
 
@@ -113,6 +116,7 @@ private:
     Milliseconds slowestFrame{};
     Happenings happenings;
     Screenshots screenshots;
+    NoticeWatch noticeWatch;
     std::unique_ptr<Game> game;
     bool wordOwed = false;
     std::optional<std::string> lostChanges;

@@ -19,9 +19,10 @@ Json RandomInputs(PlaySession& session, Arguments& arguments) {
 
 Json Audit(PlaySession& session, Arguments&) {
     MainScene* scene = session.Running().Main();
-    std::vector<std::string> faults = AuditScreen();
+    std::vector<std::string> faults = AuditScreen(scene);
     if (scene) std::ranges::move(AuditBattleGrounds(*scene), std::back_inserter(faults));
     if (scene) std::ranges::move(AuditFocusRibbon(*scene), std::back_inserter(faults));
+    if (std::optional<std::string> hopping = session.SaveNoticeWatch().Hopping()) faults.push_back(*hopping);
     return faults;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/gui/widget.h"
 #include "playtest/commands.h"
 #include "playtest/play_session.h"
+#include "playtest/screen_audit.h"
 #include "ui/tutorial/pointing_hint.h"
 
 namespace muster::playtest {
@@ -52,13 +53,15 @@ const PointingHint* ShownHint(PlaySession& session) {
     return nullptr;
 }
 
-/// Throws unless the hint's bubble and arrow lie on the screen and cover neither its target nor any other label or
-/// control in play.
+/// Throws unless the hint's bubble and arrow lie on the screen, cover neither its target nor any other label or control
+/// in play, and lie clear of the notice of unsaved progress, which gives way to them.
 void CheckPlace(const PointingHint& hint) {
     const auto fail = [&hint](const std::string& fault) { throw std::runtime_error(fault + ": " + hint.Text()); };
     const std::vector<InPlay> others = hint.Others();
+    const Widget* notice = SaveNotice();
     for (const Widget* part : hint.Parts()) {
         const Rect area = part->ScreenRect();
+        if (notice && !area.Overlap(notice->ScreenRect()).IsEmpty()) fail("lies under the save notice");
         if (!area.Overlap(hint.Target()->ScreenRect()).IsEmpty()) fail("covers its target");
         if (area.Overlap({{}, Screen::Size()}) != area) fail("off the screen");
         const auto isCovered = [&area](const InPlay& other) { return !area.Overlap(other.rect).IsEmpty(); };

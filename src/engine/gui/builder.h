@@ -84,6 +84,12 @@ public:
     /// Stops presses from reaching what lies behind.
     Node Blocking() const { return widget->raycastTarget = true, *this; }
     Node Clipping() const { return widget->clipsChildren = true, *this; }
+    /// What the screen is about, which what floats over the screen leaves uncovered.
+    Node KeptClear() const { return widget->keptClear = true, *this; }
+    /// A hint, which what floats over the screen leaves uncovered as it does a control.
+    Node PointsTheWay() const { return widget->pointsTheWay = true, *this; }
+    /// A passing effect, which what floats over the screen need not keep clear of.
+    Node Passing() const { return widget->passing = true, *this; }
 
     /// For pictures and labels.
     Node Tint(Color color) const { return (*this)->color = color, *this; }

@@ -218,43 +218,76 @@ private:
 
 namespace {
 
-/// What `seen` finds in play, from back to front: what a widget takes of the screen, or nothing.
-template <typename Seen>
-std::vector<InPlay> InPlayWhere(const Seen& seen) {
+/// Calls `sort(widget, placement, area, found)` for each widget shown in front of the foremost picture that covers the
+/// whole screen and stops presses, from back to front; what it added to `found` before such a picture is let go.
+template <typename Sort>
+ScreenInPlay InPlayWhere(const Sort& sort) {
     const Rect screen{{}, Screen::Size()};
-    std::vector<InPlay> found;
+    ScreenInPlay found;
     for (Canvas* canvas : Canvas::All()) {
         WalkShown(*canvas, {}, [&](Widget& widget, const Placement& placement) {
             const Rect area = placement.toScreen.BoundsOf(widget.LocalRect());
             const bool isPicture = dynamic_cast<const Image*>(&widget) != nullptr;
             if (isPicture && widget.StopsPresses() && placement.blocksRaycasts && area.Overlap(screen) == screen) {
-                found.clear();
+                found = {};
             }
-            if (const std::optional<Rect> taken = seen(widget, placement, area); taken && !taken->IsEmpty())
-                found.push_back({&widget, *taken});
+            sort(widget, placement, area, found);
         });
     }
     return found;
 }
 
+/// What a label or control takes of the screen, if it is one.
+std::optional<Rect> WidgetArea(const Widget& widget, const Placement& placement, const Rect& area) {
+    const auto* label = dynamic_cast<const Label*>(&widget);
+    if ((!label && !widget.TakesPresses()) || IsSurface(widget)) return std::nullopt;
+    return (label ? placement.toScreen.BoundsOf(TextArea(*label)) : area).Overlap(placement.clip);
+}
+
+/// What a small picture takes of the screen, if it is one.
+std::optional<Rect> PictureArea(const Widget& widget, const Placement& placement, const Rect& area, Vec2 atMost) {
+    const auto* image = dynamic_cast<const Image*>(&widget);
+    if (!image || !image->IsDrawn() || widget.TakesPresses() || placement.passing) return std::nullopt;
+    const Rect seen = area.Overlap(placement.clip);
+    if (seen.Size().x > atMost.x || seen.Size().y > atMost.y) return std::nullopt;
+    return seen;
+}
+
+void Add(std::vector<InPlay>& found, Widget& widget, const std::optional<Rect>& taken) {
+    if (taken && !taken->IsEmpty()) found.push_back({&widget, *taken});
+}
+
 }  // namespace
 
 std::vector<InPlay> WidgetsInPlay() {
-    return InPlayWhere([](Widget& widget, const Placement& placement, const Rect& area) -> std::optional<Rect> {
-        const auto* label = dynamic_cast<const Label*>(&widget);
-        if ((!label && !widget.TakesPresses()) || IsSurface(widget)) return std::nullopt;
-        return (label ? placement.toScreen.BoundsOf(TextArea(*label)) : area).Overlap(placement.clip);
-    });
+    return InPlayWhere([](Widget& widget, const Placement& placement, const Rect& area, ScreenInPlay& found) {
+               Add(found.widgets, widget, WidgetArea(widget, placement, area));
+           })
+        .widgets;
 }
 
 std::vector<InPlay> PicturesInPlay(Vec2 atMost) {
-    return InPlayWhere([atMost](Widget& widget, const Placement& placement, const Rect& area) -> std::optional<Rect> {
-        const auto* image = dynamic_cast<const Image*>(&widget);
-        if (!image || !image->IsDrawn() || widget.TakesPresses()) return std::nullopt;
-        const Rect seen = area.Overlap(placement.clip);
-        if (seen.Size().x > atMost.x || seen.Size().y > atMost.y) return std::nullopt;
-        return seen;
+    return InPlayWhere([atMost](Widget& widget, const Placement& placement, const Rect& area, ScreenInPlay& found) {
+               Add(found.pictures, widget, PictureArea(widget, placement, area, atMost));
+           })
+        .pictures;
+}
+
+ScreenInPlay InPlayAround(Vec2 atMost) {
+    return InPlayWhere([atMost](Widget& widget, const Placement& placement, const Rect& area, ScreenInPlay& found) {
+        if (placement.givesWay) return;
+        Add(found.widgets, widget, WidgetArea(widget, placement, area));
+        Add(found.pictures, widget, PictureArea(widget, placement, area, atMost));
+        if (widget.keptClear) Add(found.keptClear, widget, area.Overlap(placement.clip));
+        if (widget.pointsTheWay) Add(found.pointing, widget, area.Overlap(placement.clip));
     });
+}
+
+bool GivesWay(const Widget& widget) {
+    for (const Widget* holder = &widget; holder; holder = holder->ParentWidget()) {
+        if (holder->givesWay) return true;
+    }
+    return false;
 }
 
 bool LiesUnderAnother(const InPlay& control) {

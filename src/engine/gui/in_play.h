@@ -23,8 +23,23 @@ struct InPlay {
 std::vector<InPlay> WidgetsInPlay();
 
 /// The small pictures in play, as `WidgetsInPlay` finds them: those drawn and pressed by nobody, no wider and no taller
-/// than `atMost` pixels, such as icons, badges and bars. Larger ones are the panels and backdrops that hold the rest.
+/// than `atMost` pixels, such as icons, badges and bars, but for passing effects such as sparkles. Larger ones are the
+/// panels and backdrops that hold the rest.
 std::vector<InPlay> PicturesInPlay(Vec2 atMost);
+
+/// What something that floats over the screen must see of it, found in one walk: the labels and controls in play, the
+/// small pictures no larger than `atMost` pixels, what the screen is about (`keptClear`) and what points the way
+/// (`pointsTheWay`), all as `WidgetsInPlay` finds them, and none of what gives way to the rest.
+struct ScreenInPlay {
+    std::vector<InPlay> widgets;
+    std::vector<InPlay> pictures;
+    std::vector<InPlay> keptClear;
+    std::vector<InPlay> pointing;
+};
+ScreenInPlay InPlayAround(Vec2 atMost);
+
+/// Whether the widget, or one that holds it, floats over the screen and gives way to the rest.
+bool GivesWay(const Widget& widget);
 
 /// Whether a control lies out of sight under something in front of it that is not its own, such as a header over a
 /// list: what stops presses at its middle neither belongs to it nor holds it. A control that is locked, and so takes

@@ -116,6 +116,8 @@ Placement Widget::Inherit(Placement outer, const Affine& local) const {
     outer.alpha *= std::min(alpha, 1.0f);
     outer.blocksRaycasts &= blocksRaycasts;
     outer.interactable &= interactable;
+    outer.passing |= passing;
+    outer.givesWay |= givesWay;
     return outer;
 }
 

@@ -20,6 +20,9 @@ struct Placement {
     bool blocksRaycasts = true;
     bool interactable = true;
     bool onCanvas = false;
+    /// Within a widget that is `passing`, or that `givesWay`.
+    bool passing = false;
+    bool givesWay = false;
 };
 
 /// A rectangle on a canvas, in layout units with y up. Its local position is that of its pivot, measured from its
@@ -39,6 +42,16 @@ public:
     /// Whether a press stops at this widget's own rectangle. On for controls, off for pictures and labels.
     bool raycastTarget = false;
     bool clipsChildren = false;
+    /// What floats over the screen, such as the notice of unsaved progress, leaves it and all below it uncovered: what
+    /// the screen is about, such as a chest or a medal.
+    bool keptClear = false;
+    /// Points the way, as a hint does: what floats over the screen leaves it uncovered as it does a control.
+    bool pointsTheWay = false;
+    /// A passing effect with all below it, such as sparkles, which what floats over the screen need not keep clear of.
+    bool passing = false;
+    /// Floats over the screen and moves out of the way of the rest, so that what else floats, such as a hint, may
+    /// keep its own place regardless of it.
+    bool givesWay = false;
 
     Vec2 Size() const { return LocalRect().Size(); }
     float Width() const { return Size().x; }

@@ -49,7 +49,7 @@ void StoneChestCard::Build() {
     Node(*this).Size(404, 660).With({
         Text(GetChestTitle(id), 42).Row(kTop, -54, 54, 24).Id(".title"),
         Picture("glow").At(0, 60).Size(390).Tint(theme::kCream),
-        Picture(GetRewardSpriteBasedOnID(id)).At(0, 76).Size(370, 330),
+        Picture(GetRewardSpriteBasedOnID(id)).At(0, 76).Size(370, 330).KeptClear(),
         Pressable("button_info").At(kTopRight, -58, -128).Size(84).PART(info),
         Make<ProgressBar>(RaritySprite("bar_", rarity)).At(kBottom, 24, 192).Size(290, 60).PART(progress),
         Picture(RaritySprite("stone_", rarity)).At(kBottom, -128, 194).Size(96),

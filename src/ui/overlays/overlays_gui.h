@@ -28,6 +28,8 @@ struct Loading_Gui : PanelHolder {
 
 /// Tells the player, in every screen, that progress is not being saved.
 struct SaveNotice_Gui : PanelHolder {
+    Image* shadow = nullptr;
+    Image* plate = nullptr;
     Image* icon = nullptr;
     Label* notice_Txt = nullptr;
     Label* detail_Txt = nullptr;
@@ -47,5 +49,8 @@ void FitToast(const Info_Gui& info_Gui);
 /// The size that the notice takes in that form, in layout units.
 Vec2 SizeOf(const SaveNotice_Gui& saveNotice_Gui, NoticeForm form);
 void Shape(const SaveNotice_Gui& saveNotice_Gui, NoticeForm form);
+/// Runs the notice's plate on past the edges of the screen that it stands against, as -1, 0 or 1 on each axis, so that
+/// it reads as a strip on the edge of the screen rather than a button.
+void Dock(const SaveNotice_Gui& saveNotice_Gui, Vec2 edges);
 
 }  // namespace muster

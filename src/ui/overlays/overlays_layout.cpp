@@ -56,15 +56,17 @@ void LayOut(SaveNotice_Gui& saveNotice_Gui) {
     // It finds its own place, and lets presses through.
     saveNotice_Gui.MakePanel("saveNotice_Gui", CanvasLayer::Saves).Size(840, 124)
         .Having<PopIn>().Hidden().With({
-            Picture("shadow").Inset(-36, -26, -36, -46),
-            Picture("tooltip"),
+            Picture("shadow").Bind(saveNotice_Gui.shadow),
+            Picture("tooltip").Bind(saveNotice_Gui.plate),
             Picture("icon_unsaved").BIND(saveNotice_Gui.icon),
             Text("Your progress is not being saved", theme::kBody).Align(kMidLeft).Tint(theme::kGold)
                 .BIND(saveNotice_Gui.notice_Txt),
             Text("The game cannot write its saves. It keeps trying.", theme::kSmall).Inset(136, 66, 40, 18)
                 .Align(kMidLeft).BIND(saveNotice_Gui.detail_Txt),
         });
+    saveNotice_Gui.thisPanel->givesWay = true;
     Shape(saveNotice_Gui, NoticeForm::Whole);
+    Dock(saveNotice_Gui, Vec2(0));
 }
 // clang-format on
 
@@ -111,6 +113,18 @@ void Shape(const SaveNotice_Gui& saveNotice_Gui, NoticeForm form) {
     Node(*saveNotice_Gui.icon).At(kMidLeft, shape.iconMiddle, 0).Size(shape.iconSide);
     Node(*saveNotice_Gui.notice_Txt).Inset(shape.textStart, shape.lineInsets.x, kNoticeEnd, shape.lineInsets.y);
     saveNotice_Gui.detail_Txt->SetActive(form == NoticeForm::Whole);
+}
+
+void Dock(const SaveNotice_Gui& saveNotice_Gui, Vec2 edges) {
+    // Past the plate's rounded corners and outline.
+    constexpr float kPast = 48;
+    const auto past = [&edges](float side, float step) { return side == 0 ? 0.0f : (side == step ? -kPast : 0.0f); };
+    const float left = past(edges.x, -1);
+    const float right = past(edges.x, 1);
+    const float top = past(edges.y, 1);
+    const float bottom = past(edges.y, -1);
+    Node(*saveNotice_Gui.plate).Inset(left, top, right, bottom);
+    Node(*saveNotice_Gui.shadow).Inset(left - 36, top - 26, right - 36, bottom - 46);
 }
 
 }  // namespace muster

@@ -54,7 +54,7 @@ void ParticlesManager::Play(const Sprite& sprite, const Widget& counter, float s
     const float seconds = glm::length(destination) / speed;
     burst.localPosition = destination;
     for (int i = 0; i < kPieces; ++i) {
-        Widget& piece = *Picture(sprite).Size(kPieceSize).In(*canvas);
+        Widget& piece = *Picture(sprite).Size(kPieceSize).Passing().In(*canvas);
         Tween::LocalMove(piece, Scattered(kSpread), kSpreadSeconds);
         Tween::LocalMove(piece, destination, seconds)
             .SetDelay(kSpreadSeconds + kStaggerSeconds * static_cast<float>(i))

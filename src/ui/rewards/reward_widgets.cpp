@@ -33,7 +33,7 @@ void RewardTile::Show(std::string_view rewardID, int number) {
 
 void SparkleBurst::Build() {
     constexpr int kSparkles = 22;
-    Node(*this).Size(0);
+    Node(*this).Size(0).Passing();
     for (int i = 0; i < kSparkles; ++i) sparkles.push_back(&*Picture("sparkle").Size(72).Alpha(0).In(*this));
 }
 

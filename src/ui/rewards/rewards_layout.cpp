@@ -48,7 +48,7 @@ void LayOut(Rewards_Gui& rewards_Gui) {
             Group().Size(0).Bind(rewards_Gui.stage).With({
                 Rays(theme::kGold, 680).Bind(rewards_Gui.rays),
                 Picture("glow").Size(520).Alpha(0.5f),
-                Picture().At(0, 30).Size(330, 300).BIND(rewards_Gui.reward_Img),
+                Picture().At(0, 30).Size(330, 300).KeptClear().BIND(rewards_Gui.reward_Img),
                 Text("", 62).At(0, -160).Size(640, 76).BIND(rewards_Gui.rewardCount_Txt),
                 Make<Badge>().At(120, -84).BIND(rewards_Gui.itemsLeft),
                 Make<SparkleBurst>().At(0, 30).Bind(rewards_Gui.sparkles),
@@ -92,7 +92,7 @@ void ChestCard::Build() {
         Group().Size(0).Bind(card).With({
             Rays(theme::kCream, 860).Bind(rays),
             Picture("shadow").At(0, -12).Size(410, 510),
-            Picture().Size(340, 440).Bind(face).With({
+            Picture().Size(340, 440).KeptClear().Bind(face).With({
                 Picture().Inset(20, 30, 20, 70).Bind(icon),
                 Picture().Bind(frame),
                 Text("", 84).Row(kBottom, 76, 96, 24).PART(count),

@@ -89,7 +89,7 @@ void LayOut(ChestInfo_Gui& chestInfo_Gui) {
         Make<Dialog>("", Vec2(1200, 680)).BIND(chestInfo_Gui.chestInfo_Panel)
             .EXPOSE(title->label, chestInfo_Gui.info_Txt).With({
                 Rays(theme::kGold, 560).At(-300, 40),
-                Picture().At(-300, 50).Size(440, 400).BIND(chestInfo_Gui.chest_Img),
+                Picture().At(-300, 50).Size(440, 400).KeptClear().BIND(chestInfo_Gui.chest_Img),
                 Picture().At(-490, 200).Size(96).BIND(chestInfo_Gui.tier_Img),
                 Pressable<PriceButton>("button_amber", "gems").At(-300, -220).Size(360, 120)
                     .BIND(chestInfo_Gui.buyChest_Btn),

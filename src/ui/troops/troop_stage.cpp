@@ -53,6 +53,16 @@ void TroopStage::Present(Army army, const Widget& newWindow) {
     figure = army_Manager.GetValuesBasedOnID(army).TroopUpgrade;
 }
 
+std::optional<FieldOnScreen::Thing> TroopStage::TroopOnScreen() const {
+    if (!figure || !Object().ActiveInHierarchy()) return std::nullopt;
+    // The room that every figure is scaled to, as it faces the camera over the middle of the turntable.
+    const float reach = kFigureRoom.x / 2;
+    const Bounds room{{-reach, 0, 0}, {reach, kFigureRoom.y, 0}};
+    const std::optional<Rect> area = ProjectedBox(*camera, Object().WorldMatrix(), room);
+    if (!area) return std::nullopt;
+    return FieldOnScreen::Thing{figure, *area};
+}
+
 void TroopStage::Celebrate() {
     figure->model->Flash(theme::kGold, 0.9f);
     Tween::Kill(*turntable);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "army/field_on_screen.h"
 #include "engine/scene/component.h"
 #include "state/army.h"
 
@@ -18,6 +21,9 @@ public:
     explicit TroopStage(Army_Manager& army_Manager) : army_Manager(army_Manager) {}
 
     void Present(Army army, const Widget& newWindow);
+    /// What the troop on its dais takes of the screen while the stage shows it, whichever way it turns: the room that
+    /// every figure is scaled to.
+    std::optional<FieldOnScreen::Thing> TroopOnScreen() const;
     /// The troop lights up and swells, for a level gained.
     void Celebrate();
 

@@ -67,7 +67,7 @@ Node<Widget> LevelUpCard(Upgrade_Gui& upgrade_Gui) {
         Celebration({-400, 20}),
         Group().Size(1500, 1000).Having<PopIn>().With({
             Make<Ribbon>("ribbon_gold", "Troop Upgraded!", 860.0f).At(kTop, 0, -70),
-            Make<TroopCard>().At(-400, 20).Scale(1.55f).BIND(upgrade_Gui.levelUpCard_Rect),
+            Make<TroopCard>().At(-400, 20).Scale(1.55f).KeptClear().BIND(upgrade_Gui.levelUpCard_Rect),
             Frame("panel_gold").At(280, 20).Size(780, 640).With({
                 Text("", 76).Row(kTop, -84, 90, 60).Tint(theme::kGood).BIND(upgrade_Gui.infoLevelUp_Txt),
                 Make<StatSheet>(2).Row(kCenter, 0, 360, 36).BIND(upgrade_Gui.levelUpStats)
@@ -96,7 +96,7 @@ Node<Widget> PowerUp(Upgrade_Gui& upgrade_Gui) {
         Celebration({0, 140}),
         Group().Size(1200, 1000).Having<PopIn>().With({
             Make<Ribbon>("ribbon_gold", "Level Up!", 760.0f).At(kTop, 0, -70),
-            Picture("level_up_crest").At(0, 140).Size(800, 440).With({
+            Picture("level_up_crest").At(0, 140).Size(800, 440).KeptClear().With({
                 Text("", 150).Size(180, 170).BIND(upgrade_Gui.powerPlayerLevel_Txt),
             }),
             Frame("panel_gold").At(0, -200).Size(720, 210).With({

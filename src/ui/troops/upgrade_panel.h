@@ -35,6 +35,9 @@ public:
     /// Shows the player's level and experience on a gauge, with an upgrade's gain.
     void SetExpInfoLevelUpCard(ExpGauge& gauge, int expGained) const;
 
+    /// The hall in which the troop of the open card stands.
+    const TroopStage& Stage() const { return *stage; }
+
 private:
     void SetUpgradeViewContent();
     void RefreshGrid();

@@ -90,10 +90,10 @@ struct PointingHint::Stand {
 // clang-format off
 void PointingHint::Build() {
     Node(*this).Alpha(0).With({
-        Picture("tooltip").Size(0, kBubbleHeight).PART(bubble).With({
+        Picture("tooltip").Size(0, kBubbleHeight).PointsTheWay().PART(bubble).With({
             muster::Text("", theme::kBody).At(0, 2).Size(kLineBox.x, kLineBox.y).PART(label),
         }),
-        Group().Size(kArrowWidth, kArrowSide).PART(pointer).With({
+        Group().Size(kArrowWidth, kArrowSide).PointsTheWay().PART(pointer).With({
             Group().Having<Bob>().With({
                 Picture("arrow_down").Pivot(kBottom).At(kBottom).Size(kArrowSide),
                 Picture("arrow_shaft").Fit(ImageFit::Stretch).Pivot(kTop).At(kTop).Hidden().Bind(shaft),
@@ -108,7 +108,8 @@ std::vector<InPlay> PointingHint::Others() const {
     std::vector<InPlay> others = WidgetsInPlay();
     const Widget* aim = target.Get();
     std::erase_if(others, [this, aim](const InPlay& other) {
-        return IsWithin(other.widget, *this) || (aim && (IsWithin(other.widget, *aim) || IsWithin(aim, *other.widget)));
+        return IsWithin(other.widget, *this) || GivesWay(*other.widget) ||
+               (aim && (IsWithin(other.widget, *aim) || IsWithin(aim, *other.widget)));
     });
     return others;
 }

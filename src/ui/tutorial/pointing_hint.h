@@ -32,8 +32,8 @@ public:
     const std::string& Text() const { return label->text; }
     /// The bubble and the arrow.
     std::vector<const Widget*> Parts() const { return {bubble, pointer}; }
-    /// The labels and controls in play that it must leave uncovered: all but its own, the target's, and those that
-    /// hold the target.
+    /// The labels and controls in play that it must leave uncovered: all but its own, the target's, those that hold the
+    /// target, and those of what gives way to it, such as the notice of unsaved progress.
     std::vector<InPlay> Others() const;
 
 private:
