@@ -180,17 +180,27 @@ TEST_F(CampScreen, TheNewTroopsRibbonNamesItsOwnCampAsItSpringsUpThroughTheFligh
         const std::vector<Army>& kinds;
         int width;
         int height;
+        /// Then the save notice shows, and gives way to the ribbon.
+        bool unwritable = false;
     } cases[] = {
-        {Army::Axe_Man, 20, 35, late, 960, 540},   {Army::Axe_Man, 20, 35, late, 1280, 720},
-        {Army::Axe_Man, 20, 35, late, 2960, 1440}, {Army::Giant, 20, 35, late, 1920, 1200},
+        {Army::Axe_Man, 20, 35, late, 960, 540},
+        {Army::Axe_Man, 20, 35, late, 1280, 720},
+        {Army::Axe_Man, 20, 35, late, 2960, 1440},
+        {Army::Giant, 20, 35, late, 1920, 1200},
         {Army::Claws, 9, 23, middle, 3200, 1440},
+        // The camps of the top row, whose only free place lies above the arrow, where the notice would stand too.
+        {Army::Hero_Archer, 20, 35, late, 1280, 720, true},
+        {Army::Ballista, 20, 35, late, 960, 540, true},
+        {Army::Crossbow, 20, 35, late, 1920, 1200, true},
     };
-    for (const auto& [kind, playerLevel, levelsCompleted, kinds, width, height] : cases) {
-        const std::string unlock = fmt::format("{} at {}x{}", EnumName(kind), width, height);
+    for (const auto& [kind, playerLevel, levelsCompleted, kinds, width, height, unwritable] : cases) {
+        const std::string unlock =
+            fmt::format("{} at {}x{}{}", EnumName(kind), width, height, unwritable ? " with the saves unwritable" : "");
         const TempFolder fresh;
         options.launch.saves = fresh.Path();
         std::string presets =
             fmt::format("preset PlayerLevel {}\n preset LevelsCompleted {}\n", playerLevel, levelsCompleted);
+        if (unwritable) presets += "disk full\n";
         for (const Army other : kinds) {
             if (other != kind) presets += fmt::format("preset ArmyValues_{} 9|0|True\n", EnumName(other));
         }
@@ -203,11 +213,21 @@ TEST_F(CampScreen, TheNewTroopsRibbonNamesItsOwnCampAsItSpringsUpThroughTheFligh
         // Every tenth of a second, from before the arrow springs up until the view has arrived.
         Play("tap camp_Gui.closeNewTroop_Btn");
         for (int tenth = 1; tenth <= 25; ++tenth) {
-            EXPECT_EQ(Play("wait 0.1\n audit"), Json::array()) << unlock << ", " << tenth;
+            // While the view flies, the notice keeps its place over the field that passes under it, but never over
+            // the ribbon or its arrow.
+            Json faults = Json::array();
+            for (const Json& fault : Play("wait 0.1\n audit")) {
+                const std::string text = fault.get<std::string>();
+                if (!text.starts_with("the save notice covers") || text.find("focusTroop") != std::string::npos)
+                    faults.push_back(fault);
+            }
+            EXPECT_EQ(faults, Json::array()) << unlock << ", " << tenth;
         }
         Play("await pressable camp_Gui.levels_Btn == true\n wait 1");
         EXPECT_TRUE(Camp().focusTroop_Ribbon->IsShown()) << unlock;
         EXPECT_EQ(Play("audit"), Json::array()) << unlock;
+        EXPECT_EQ(Play("text saveNotice_Gui.notice_Txt") != nullptr, unwritable) << unlock;
+        Play("disk writable");
         EndSession();
     }
 }

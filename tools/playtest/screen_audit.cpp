@@ -114,15 +114,19 @@ void NoticeWatch::Observe(double now, const MainScene& scene) {
     const Widget* notice = scene.saveNotice ? scene.saveNotice->saveNotice_Gui.thisPanel : nullptr;
     const Rect area = notice && notice->IsShown() ? notice->ScreenRect() : Rect{};
     const int screen = static_cast<int>(scene.ui_Manager->GetWhichGuiIsOpen());
-    if (screen != lastScreen) moves.clear();
+    // A popup that opens or closes makes another screen, which the notice may rightly move for.
+    const Widget* backdrop = scene.saveNotice ? scene.saveNotice->Backdrop() : nullptr;
+    const bool sameScreen = screen == lastScreen && backdrop == lastBackdrop;
+    if (!sameScreen) moves.clear();
     // The panel springs up about its middle when it first shows, which is no move.
     const bool shown = !last.IsEmpty() && !area.IsEmpty();
     constexpr float kAPixel = 1;
     const bool moved = shown && glm::distance(last.Center(), area.Center()) > kAPixel;
-    if (screen == lastScreen && moved) moves.push_back(now);
+    if (sameScreen && moved) moves.push_back(now);
     std::erase_if(moves, [now](double time) { return time < now - kWindow; });
     last = area;
     lastScreen = screen;
+    lastBackdrop = backdrop;
 }
 
 std::optional<std::string> NoticeWatch::Hopping() const {

@@ -27,7 +27,7 @@ std::vector<std::string> AuditScreen(MainScene* scene);
 const Widget* SaveNotice();
 
 /// Follows the notice of unsaved progress from frame to frame, to tell where it hops: moves again and again while the
-/// screen stays the same.
+/// screen stays the same, with the same popup open over it or none.
 class NoticeWatch {
 public:
     /// After each frame of the main scene, with the game's time.
@@ -42,6 +42,7 @@ private:
     /// Empty while it was not shown.
     Rect last;
     int lastScreen = -1;
+    const Widget* lastBackdrop = nullptr;
     std::vector<double> moves;
 };
 

@@ -229,7 +229,7 @@ ScreenInPlay InPlayWhere(const Sort& sort) {
             const Rect area = placement.toScreen.BoundsOf(widget.LocalRect());
             const bool isPicture = dynamic_cast<const Image*>(&widget) != nullptr;
             if (isPicture && widget.StopsPresses() && placement.blocksRaycasts && area.Overlap(screen) == screen) {
-                found = {};
+                found = {.backdrop = &widget};
             }
             sort(widget, placement, area, found);
         });

@@ -35,6 +35,8 @@ struct ScreenInPlay {
     std::vector<InPlay> pictures;
     std::vector<InPlay> keptClear;
     std::vector<InPlay> pointing;
+    /// The foremost picture that covers the whole screen and stops presses, as a popup's dimmer, if any.
+    const Widget* backdrop = nullptr;
 };
 ScreenInPlay InPlayAround(Vec2 atMost);
 

@@ -124,9 +124,9 @@ void LayOutFieldHints(Camp_Gui& camp_Gui) {
     });
     // The ribbon lies beside the frame of the arrow rather than in it, so that it springs up about its own middle.
     FieldMarker(field).Hidden().BIND(camp_Gui.focusTroop_Rect).With({
-        Make<Ribbon>("ribbon_gold", "New Troop!", 520.0f).BIND(camp_Gui.focusTroop_Ribbon),
+        Make<Ribbon>("ribbon_gold", "New Troop!", 520.0f).PointsTheWay().BIND(camp_Gui.focusTroop_Ribbon),
         Group().BIND(camp_Gui.focusTroopPanel_Rect).With({
-            Picture("arrow_down").At(0, -10).Size(96).Having<Bob>(),
+            Picture("arrow_down").At(0, -10).Size(96).PointsTheWay().Having<Bob>(),
         }),
     });
     camp_Gui.focusRibbon = &camp_Gui.focusTroop_Ribbon->Add<FocusRibbon>(*camp_Gui.focusTroopPanel_Rect);

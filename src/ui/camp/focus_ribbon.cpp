@@ -138,7 +138,9 @@ FocusRibbon::Surroundings FocusRibbon::LookAround() const {
         .texts = WidgetsInPlay(),
         .signs = SignsBeside(marker),
     };
-    std::erase_if(around.texts, [&marker](const InPlay& other) { return IsWithin(other.widget, marker); });
+    // The save notice gives way to the ribbon, as to a hint, so the ribbon takes its place regardless of it.
+    std::erase_if(around.texts,
+                  [&marker](const InPlay& other) { return IsWithin(other.widget, marker) || GivesWay(*other.widget); });
     const Camera* camera = Camera::Foremost(GetWorld());
     if (!camera) return around;
     const Mat4 worldToClip = camera->ViewProjection();

@@ -14,7 +14,8 @@ class CampObject;
 class Widget;
 
 /// Holds the ribbon over the camp in focus where it names that camp beyond doubt: wholly on the screen, on no other
-/// camp's tent or figure, nearer its own camp than any other, and clear of every label and control in play. Its places
+/// camp's tent or figure, nearer its own camp than any other, and clear of every label and control in play but the save
+/// notice, which gives way to it as to a hint. Its places
 /// lie around the arrow: above it, beside it, lower and further out, above it and to one side, or at last across the
 /// roof of its own camp. It takes the first place that names the camp and also leaves the plates of the other signs of
 /// the world uncovered, and else the first that names the camp. Where none does, as in a wide view of many small camps,

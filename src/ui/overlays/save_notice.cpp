@@ -151,6 +151,7 @@ bool SaveNotice::ViewRests() {
 SaveNotice::Others SaveNotice::Around() {
     // It gives way to everything else, so none of its own parts is among what it finds.
     const ScreenInPlay inPlay = InPlayAround(SizeOf(saveNotice_Gui, NoticeForm::Whole) * Canvas::ScreenScale());
+    backdrop = inPlay.backdrop;
     // While the view flies or is dragged, the world passes under the notice, which waits for it to rest: the labels of
     // the world, such as the camps', then count for nothing, as passing effects do, and the things of the field move.
     const bool viewRests = ViewRests();

@@ -16,7 +16,8 @@ class Camera;
 /// Shows in every screen of its scene for as long as the saves cannot be written, and goes once a write succeeds. It
 /// lets presses through, and stands where it hides nothing that the player must see. In the order in which it gives
 /// way to them, from the last that it would cover: the controls, locked or not, a troop in hand, and the tutorial's
-/// hints, which keep their places beside their targets regardless of it since the player must act on them; the labels;
+/// hints and the new troop's ribbon, which keep their places beside their targets regardless of it since the player
+/// must act on them; the labels;
 /// what the screen is about, such as the camps, grids and troops of the field, a chest, a medal, or the troop on its
 /// pedestal; and the small pictures, such as icons and bars. Passing effects such as sparkles count for nothing.
 ///
@@ -37,6 +38,10 @@ public:
 
     void Awake() override;
     void LateUpdate() override;
+
+    /// What it stood over in the last frame: the foremost picture that covers the whole screen and stops presses, as a
+    /// popup's dimmer, or null.
+    const Widget* Backdrop() const { return backdrop; }
 
 private:
     /// A place, and the form taken there.
@@ -110,6 +115,7 @@ private:
     std::vector<Rect> subjectsBefore;
     /// When it may next look for a place that leaves more uncovered.
     double nextLook = 0;
+    const Widget* backdrop = nullptr;
 };
 
 }  // namespace muster
