@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <optional>
 
@@ -253,6 +254,19 @@ std::optional<Rect> PictureArea(const Widget& widget, const Placement& placement
     return seen;
 }
 
+/// What a picture that the screen is about takes of the screen, and would take at its own size where it springs up or
+/// shrinks away by its scale, so that nothing need give way to it again as it grows.
+Rect KeptClearArea(const Widget& widget, const Placement& placement, const Rect& area) {
+    const Vec2 scale(widget.localScale);
+    Rect whole = area;
+    if (std::abs(scale.x) < 1 && std::abs(scale.y) < 1) {
+        const Rect local = widget.LocalRect();
+        const Rect atItsSize = placement.toScreen.BoundsOf({local.min / scale, local.max / scale});
+        whole = {glm::min(area.min, atItsSize.min), glm::max(area.max, atItsSize.max)};
+    }
+    return whole.Overlap(placement.clip);
+}
+
 void Add(std::vector<InPlay>& found, Widget& widget, const std::optional<Rect>& taken) {
     if (taken && !taken->IsEmpty()) found.push_back({&widget, *taken});
 }
@@ -278,7 +292,7 @@ ScreenInPlay InPlayAround(Vec2 atMost) {
         if (placement.givesWay) return;
         Add(found.widgets, widget, WidgetArea(widget, placement, area));
         Add(found.pictures, widget, PictureArea(widget, placement, area, atMost));
-        if (widget.keptClear) Add(found.keptClear, widget, area.Overlap(placement.clip));
+        if (widget.keptClear) Add(found.keptClear, widget, KeptClearArea(widget, placement, area));
         if (widget.pointsTheWay) Add(found.pointing, widget, area.Overlap(placement.clip));
     });
 }

@@ -199,8 +199,9 @@ void SaveNotice::StandClear() {
         if (kept && (Time::Precise() < nextLook || !others.viewRests)) return;
         if (kept) {
             nextLook = Time::Precise() + kLookAgainEvery;
+            // Nor to leave it for what moves onto it, which is reckoned with only where it goes.
             const Score best = Best(choosing);
-            if (IsWorthAMove(best, ScoreOf(taken->order, choosing))) Take(best);
+            if (IsWorthAMove(best, now)) Take(best);
             return;
         }
     }
@@ -209,13 +210,12 @@ void SaveNotice::StandClear() {
 }
 
 bool SaveNotice::IsWorthAMove(const Score& best, const Score& now) const {
-    // Not to slide along an edge as what lies beside it springs up or settles: only to leave more uncovered, or as
-    // much from an edge where it stood nearer the middle, or whole where it was short, or the small pictures too.
+    // Not to slide along an edge as what lies beside it springs up or settles: only to leave more uncovered, or the
+    // small pictures too, as the steps of a reward, or as much from an edge where it stood nearer the middle, or whole
+    // where it was short.
     if (best.clears != now.clears) return best.clears > now.clears;
-    const int bestKind = stands[best.order].kind;
-    const int nowKind = stands[now.order].kind;
-    if (bestKind != nowKind) return bestKind < nowKind;
-    return best.coversOfPictures == 0 && now.coversOfPictures > 0;
+    if (now.coversOfPictures > 0) return best.coversOfPictures == 0;
+    return stands[best.order].kind < stands[now.order].kind;
 }
 
 SaveNotice::Score SaveNotice::Best(const Others& others) const {
