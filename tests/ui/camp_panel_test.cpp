@@ -4,7 +4,11 @@
 
 #include <cmath>
 
+#include "app/main_scene.h"
 #include "army/army_manager.h"
+#include "army/camera_rig.h"
+#include "army/camp_object.h"
+#include "army/drag_troop_manager.h"
 #include "engine/core/enum_names.h"
 #include "engine/gui/canvas.h"
 #include "engine/gui/inspection.h"
@@ -15,6 +19,7 @@
 #include "ui/camp/camp_gui.h"
 #include "ui/overlays/overlays.h"
 #include "ui/overlays/overlays_gui.h"
+#include "ui/overlays/save_notice.h"
 #include "ui/ui_manager.h"
 
 namespace muster {
@@ -228,6 +233,41 @@ TEST_F(CampScreen, TheNewTroopsRibbonNamesItsOwnCampAsItSpringsUpThroughTheFligh
         EXPECT_EQ(Play("audit"), Json::array()) << unlock;
         EXPECT_EQ(Play("text saveNotice_Gui.notice_Txt") != nullptr, unwritable) << unlock;
         Play("disk writable");
+        EndSession();
+    }
+}
+
+TEST_F(CampScreen, ATroopInHandIsNeverHiddenByTheSaveNotice) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1920, 1200)}) {
+        const std::string shape = fmt::format("at {}x{}", width, height);
+        const TempFolder fresh;
+        options.launch.saves = fresh.Path();
+        options.launch.width = width;
+        options.launch.height = height;
+        Play("preset LevelsCompleted 5\n preset PlayerLevel 3\n disk full");
+        LaunchToCamp();
+        const Widget& notice = *Scene().saveNotice->saveNotice_Gui.thisPanel;
+        ASSERT_TRUE(notice.IsShown()) << shape;
+        // A copy is drawn from the archers' camp and held, with the finger still down, where the notice stands.
+        const auto fromTop = [height](Vec2 pixel) { return fmt::format("{} {}", pixel.x, height - pixel.y); };
+        const Vec3 camp = Scene().army_Manager->GetValuesBasedOnID(Army::Archer).Camp->Position();
+        const Vec2 from = Scene().menuCamera->mainCamera->WorldToScreenPoint(camp);
+        const Vec2 to = notice.ScreenRect().Center();
+        Play("down 0 " + fromTop(from));
+        for (int step = 1; step <= 6; ++step) Play("move 0 " + fromTop(Lerp(from, to, static_cast<float>(step) / 6)));
+        Play("wait 0.5");
+        ASSERT_NE(Scene().dragTroop_Manager->HeldTroop(), nullptr) << shape;
+        const std::optional<Rect> held = Scene().saveNotice->field().held;
+        ASSERT_TRUE(held) << shape;
+        EXPECT_TRUE(held->Overlap(notice.ScreenRect()).IsEmpty()) << shape;
+        EXPECT_EQ(Play("audit"), Json::array()) << shape;
+        // Laid over the troop, the notice would be named.
+        Widget& panel = *Scene().saveNotice->saveNotice_Gui.thisPanel;
+        panel.SetAnchor(kCenter);
+        panel.SetAnchoredPosition((held->Center() - Vec2(width, height) / 2.0f) / Canvas::ScreenScale());
+        EXPECT_EQ(Play("audit").dump().find("the save notice covers the troop in hand") != std::string::npos, true)
+            << shape;
+        Play("up 0 " + fromTop(to) + "\n disk writable");
         EndSession();
     }
 }
