@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <map>
 #include <optional>
 
@@ -254,21 +253,20 @@ std::optional<Rect> PictureArea(const Widget& widget, const Placement& placement
     return seen;
 }
 
-/// What a picture that the screen is about takes of the screen, and would take at its own size where it springs up or
-/// shrinks away by its scale, so that nothing need give way to it again as it grows.
-Rect KeptClearArea(const Widget& widget, const Placement& placement, const Rect& area) {
-    const Vec2 scale(widget.localScale);
-    Rect whole = area;
-    if (std::abs(scale.x) < 1 && std::abs(scale.y) < 1) {
-        const Rect local = widget.LocalRect();
-        const Rect atItsSize = placement.toScreen.BoundsOf({local.min / scale, local.max / scale});
-        whole = {glm::min(area.min, atItsSize.min), glm::max(area.max, atItsSize.max)};
-    }
-    return whole.Overlap(placement.clip);
+/// What an area of the screen would take at the full size of what it lies in.
+Rect AtFullSize(const Rect& area, const Placement& placement) {
+    if (placement.growth >= 1 || placement.growth <= 0) return area;
+    const Vec2 about = placement.growsAbout;
+    return {about + (area.min - about) / placement.growth, about + (area.max - about) / placement.growth};
 }
 
 void Add(std::vector<InPlay>& found, Widget& widget, const std::optional<Rect>& taken) {
-    if (taken && !taken->IsEmpty()) found.push_back({&widget, *taken});
+    if (taken && !taken->IsEmpty()) found.push_back({&widget, *taken, *taken});
+}
+
+/// The same, with what it would take at the full size of what it lies in.
+void Add(std::vector<InPlay>& found, Widget& widget, const std::optional<Rect>& taken, const Placement& placement) {
+    if (taken && !taken->IsEmpty()) found.push_back({&widget, *taken, AtFullSize(*taken, placement)});
 }
 
 }  // namespace
@@ -290,9 +288,9 @@ std::vector<InPlay> PicturesInPlay(Vec2 atMost) {
 ScreenInPlay InPlayAround(Vec2 atMost) {
     return InPlayWhere([atMost](Widget& widget, const Placement& placement, const Rect& area, ScreenInPlay& found) {
         if (placement.givesWay) return;
-        Add(found.widgets, widget, WidgetArea(widget, placement, area));
+        Add(found.widgets, widget, WidgetArea(widget, placement, area), placement);
         Add(found.pictures, widget, PictureArea(widget, placement, area, atMost));
-        if (widget.keptClear) Add(found.keptClear, widget, KeptClearArea(widget, placement, area));
+        if (widget.keptClear) Add(found.keptClear, widget, area.Overlap(placement.clip), placement);
         if (widget.pointsTheWay) Add(found.pointing, widget, area.Overlap(placement.clip));
     });
 }

@@ -14,6 +14,8 @@ class Widget;
 struct InPlay {
     Widget* widget = nullptr;
     Rect rect;
+    /// The same at the full size of what it lies in, where that springs up or is drawn smaller.
+    Rect atFullSize;
 };
 
 /// The labels and controls in play, from back to front: those that can be seen and stand in front of the foremost
@@ -28,8 +30,7 @@ std::vector<InPlay> WidgetsInPlay();
 std::vector<InPlay> PicturesInPlay(Vec2 atMost);
 
 /// What something that floats over the screen must see of it, found in one walk: the labels and controls in play, the
-/// small pictures no larger than `atMost` pixels, what the screen is about (`keptClear`, at its own size while it
-/// springs up by its scale) and what points the way
+/// small pictures no larger than `atMost` pixels, what the screen is about (`keptClear`) and what points the way
 /// (`pointsTheWay`), all as `WidgetsInPlay` finds them, and none of what gives way to the rest.
 struct ScreenInPlay {
     std::vector<InPlay> widgets;

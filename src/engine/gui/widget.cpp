@@ -1,5 +1,8 @@
 #include "engine/gui/widget.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace muster {
 namespace {
 
@@ -113,6 +116,10 @@ std::optional<Placement> Widget::PlaceWithin(const Placement& outer) const {
 
 Placement Widget::Inherit(Placement outer, const Affine& local) const {
     outer.toScreen = outer.toScreen * local;
+    if (const float scale = std::min(std::abs(localScale.x), std::abs(localScale.y)); scale < 1) {
+        outer.growth *= scale;
+        outer.growsAbout = outer.toScreen.origin;
+    }
     outer.alpha *= std::min(alpha, 1.0f);
     outer.blocksRaycasts &= blocksRaycasts;
     outer.interactable &= interactable;

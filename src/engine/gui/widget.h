@@ -23,6 +23,10 @@ struct Placement {
     /// Within a widget that is `passing`, or that `givesWay`.
     bool passing = false;
     bool givesWay = false;
+    /// Within a widget drawn smaller than its size, as one that springs up: how much smaller, and the point of the
+    /// screen about which it grows, that of the innermost.
+    float growth = 1;
+    Vec2 growsAbout{0};
 };
 
 /// A rectangle on a canvas, in layout units with y up. Its local position is that of its pivot, measured from its

@@ -32,7 +32,7 @@ Node<Image> DailyWins(Arena_Gui& arena_Gui) {
 Node<Widget> Stage(Arena_Gui& arena_Gui) {
     return Group().Inset(0, kHeaderHeight, 0, kRoadHeight).BIND(arena_Gui.inspectPanel).With({
         Picture("glow").At(-600, 30).Size(860).BIND(arena_Gui.arenaGlow),
-        Picture().At(-600, 44).Size(480, 460).Having<Bob>(Vec2(0, 4)).BIND(arena_Gui.arena_Img),
+        Picture().At(-600, 44).Size(480, 460).KeptClear().Having<Bob>(Vec2(0, 4)).BIND(arena_Gui.arena_Img),
         Make<Ribbon>("ribbon_red", "", 560.0f).At(-600, -212).EXPOSE(label, arena_Gui.arenaTitle_Txt),
         DailyWins(arena_Gui),
         RaisedButton("button_blue", "Ranking").At(-30, -190).Size(440, 140).BIND(arena_Gui.arenaLeaderboard_Btn).With({

@@ -74,7 +74,7 @@ void LayOut(Results_Gui& results_Gui) {
                 Text("Every enemy you defeat drops a stone. Save them up for Stone Chests!", 30).Inset(26, 16, 26, 16).Wrap(),
             }),
         }),
-        Picture().At(0, 326).Size(800, 370).BIND(results_Gui.results_Img).With({
+        Picture().At(0, 326).Size(800, 370).KeptClear().BIND(results_Gui.results_Img).With({
             Text("", 84).At(kTop, 0, -262).Size(540, 100).BIND(results_Gui.results_Txt),
         }),
         Make<SparkleBurst>().At(0, 340).Bind(results_Gui.sparkles),

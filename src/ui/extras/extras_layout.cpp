@@ -58,7 +58,7 @@ void StoneChestCard::Build() {
 }
 
 void PrizeWheel::Build() {
-    Node(*this).Size(kWheelSize).With({
+    Node(*this).Size(kWheelSize).KeptClear().With({
         Picture(faceSprite).PART(face),
         Picture("wheel_rim"),
         Picture("wheel_pointer").At(kTop, 0, -20).Size(72, 94),

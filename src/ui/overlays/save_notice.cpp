@@ -63,6 +63,14 @@ float CoveredOf(const Rect& area, const std::vector<Rect>& others) {
     return covered;
 }
 
+/// Whether a picture stands as it did in the frame before, or but bobs: keeps its size, and drifts by no more than a
+/// layout unit.
+bool StandsStill(const Rect& now, const Rect& before, float scale) {
+    constexpr float kBob = 1;
+    return now.Size() == before.Size() &&
+           glm::all(glm::lessThanEqual(glm::abs(now.Center() - before.Center()), Vec2(kBob * scale)));
+}
+
 bool Overlaps(const Rect& area, const std::vector<Rect>& others) {
     return std::ranges::any_of(others, [&area](const Rect& other) { return !area.Overlap(other).IsEmpty(); });
 }
@@ -160,19 +168,23 @@ SaveNotice::Others SaveNotice::Around() {
         if (!viewRests && IsInTheWorld(*other.widget)) continue;
         if (dynamic_cast<const Label*>(other.widget)) {
             others.labels.push_back(other.rect);
+            if (other.atFullSize != other.rect) others.grownLabels.push_back(other.atFullSize);
         } else if (!LiesUnderAnother(other)) {
             others.controls.push_back(other.rect);
+            if (other.atFullSize != other.rect) others.grownControls.push_back(other.atFullSize);
         }
     }
     for (const InPlay& hint : inPlay.pointing) others.controls.push_back(hint.rect);
     for (const InPlay& picture : inPlay.pictures) others.pictures.push_back(picture.rect);
-    // So too a chest while it springs up: what the screen is about moves until it stands still. Each is known by its
-    // place in the list, which is found in the same order in every frame.
+    // So too a chest while it springs up: what the screen is about moves until it stands still, or but bobs in place.
+    // Each is known by its place in the list, which is found in the same order in every frame.
     std::vector<Rect> subjects;
-    for (const InPlay& subject : inPlay.keptClear) subjects.push_back(subject.rect);
+    // A chest that springs up counts at its full size from the first, which stands still as it grows.
+    for (const InPlay& subject : inPlay.keptClear) subjects.push_back(subject.atFullSize);
     const bool sameSubjects = subjects.size() == subjectsBefore.size();
     for (std::size_t i = 0; i < subjects.size(); ++i) {
-        (!sameSubjects || subjects[i] == subjectsBefore[i] ? others.subjects : others.moving).push_back(subjects[i]);
+        const bool rests = !sameSubjects || StandsStill(subjects[i], subjectsBefore[i], Canvas::ScreenScale());
+        (rests ? others.subjects : others.moving).push_back(subjects[i]);
     }
     subjectsBefore = std::move(subjects);
     if (field) {
@@ -188,9 +200,14 @@ void SaveNotice::StandClear() {
     UpdateStands();
     if (stands.empty()) return;
     const Others others = Around();
-    // What moves is no reason to leave a place, but a new place keeps clear of it where it can, as it will rest near.
+    // What moves is no reason to leave a place, but a new place keeps clear of it where it can, as it will rest near,
+    // and of what springs up at the full size that it grows to.
     Others choosing = others;
-    choosing.subjects.insert(choosing.subjects.end(), others.moving.begin(), others.moving.end());
+    for (const auto& [into, from] :
+         {std::pair(&choosing.subjects, &others.moving), std::pair(&choosing.controls, &others.grownControls),
+          std::pair(&choosing.labels, &others.grownLabels)}) {
+        into->insert(into->end(), from->begin(), from->end());
+    }
     if (taken) {
         const Score now = ScoreOf(taken->order, others);
         // A place is kept while it leaves uncovered what it did, whatever small pictures come and go.

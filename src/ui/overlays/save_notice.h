@@ -64,6 +64,10 @@ private:
         std::vector<Rect> pictures;
         /// What the screen is about that moves, as a chest that springs up or the field while the view flies.
         std::vector<Rect> moving;
+        /// The controls and labels at the full size of what they lie in, where that springs up, as the tiles of a
+        /// reward.
+        std::vector<Rect> grownControls;
+        std::vector<Rect> grownLabels;
         /// Else the labels of the world are left out, as they pass.
         bool viewRests = true;
     };
