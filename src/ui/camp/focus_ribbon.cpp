@@ -135,12 +135,11 @@ FocusRibbon::Surroundings FocusRibbon::LookAround() const {
     Surroundings around{
         .middle = marker.ScreenRect().Center(),
         .size = Ribbon().Size() * Canvas::ScreenScale() * kSpringPeak,
-        .texts = WidgetsInPlay(),
+        // The save notice gives way to the ribbon, as to a hint, so the ribbon takes its place regardless of it.
+        .texts = InPlayAround(Vec2(0)).widgets,
         .signs = SignsBeside(marker),
     };
-    // The save notice gives way to the ribbon, as to a hint, so the ribbon takes its place regardless of it.
-    std::erase_if(around.texts,
-                  [&marker](const InPlay& other) { return IsWithin(other.widget, marker) || GivesWay(*other.widget); });
+    std::erase_if(around.texts, [&marker](const InPlay& other) { return IsWithin(other.widget, marker); });
     const Camera* camera = Camera::Foremost(GetWorld());
     if (!camera) return around;
     const Mat4 worldToClip = camera->ViewProjection();
