@@ -125,6 +125,10 @@ void Dock(const SaveNotice_Gui& saveNotice_Gui, Vec2 edges) {
     const float bottom = past(edges.y, -1);
     Node(*saveNotice_Gui.plate).Inset(left, top, right, bottom);
     Node(*saveNotice_Gui.shadow).Inset(left - 36, top - 26, right - 36, bottom - 46);
+    // Away from the edges it lies flat, as a ruled strip, with nothing of a button's rounded rim or raised shadow.
+    const bool floating = edges == Vec2(0);
+    saveNotice_Gui.plate->sprite = floating ? "notice_strip" : "tooltip";
+    saveNotice_Gui.shadow->SetActive(!floating);
 }
 
 }  // namespace muster

@@ -24,12 +24,13 @@ class Camera;
 /// It tries the places against an edge of the screen, the top and bottom edges from the middle outwards into their
 /// corners and then the sides, whole and then in its short form, the first line alone; there its plate runs on past the
 /// edge, so that it reads as a strip of the screen's edge and not as a button. Then it tries the places nearer the
-/// middle, edge by edge inwards, whole and then short. It takes the first that leaves the most uncovered, covering as
-/// little as it can of what the screen is about where it must, and keeps it for as long as that leaves as much
-/// uncovered. What the screen is about counts only while it rests, so a chest that springs up or a view that flies
-/// does not push it along; a new place keeps clear of it too, and of a chest at the full size that it springs up to.
-/// Twice a second it looks for a place that leaves more uncovered, or the small pictures too, or as much from an edge
-/// where it stood nearer the middle, so that it settles once a screen has sprung up, and then stays.
+/// middle, edge by edge inwards, whole and then short; there it lies flat, a ruled strip with no rim or shadow. It
+/// takes the first that leaves the most uncovered, covering as little as it can of what the screen is about where it
+/// must, and keeps it for as long as that leaves as much uncovered. What the screen is about counts only while it
+/// rests, so a chest that springs up or a view that flies does not push it along; a new place keeps clear of it too,
+/// and of a chest at the full size that it springs up to. Twice a second it looks for a place that leaves more
+/// uncovered, or the small pictures too, or as much from an edge where it stood nearer the middle, so that it settles
+/// once a screen has sprung up, and then stays.
 class SaveNotice : public Component {
 public:
     SaveNotice_Gui saveNotice_Gui;
