@@ -102,14 +102,14 @@ private:
     bool IsWorthAMove(const Score& best, const Score& now) const;
     Score ScoreOf(std::size_t order, const Others& others) const;
     void Take(Score score);
+    /// Whether the camera that is shown stands as it did in the frame before.
+    bool ViewRests();
 
     std::vector<Stand> stands;
     /// The screen and form sizes for which `stands` were worked out.
     Vec4 standsFor{0};
     /// What the place taken left uncovered when it was taken; its `order` is the place's.
     std::optional<Score> taken;
-    /// Whether the camera that is shown stands as it did in the frame before.
-    bool ViewRests();
 
     /// The camera that was shown in the frame before, and how it saw the world.
     struct View {
